@@ -1,7 +1,15 @@
-// Entry point of the game; the frame loop arrives with the engine layer.
-#include <cstdio>
+// Entry point of the game: parse the command line, then run.
+#include <iostream>
 
-int main() {
-    std::puts("Tessaly");
-    return 0;
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto options =
+        Orlek::Tessaly::ParseCommandLine(argc, argv, std::cout, std::cerr, exitCode);
+    if (!options) {
+        return exitCode;
+    }
+    return Orlek::Tessaly::RunGame(*options, std::cout, std::cerr);
 }

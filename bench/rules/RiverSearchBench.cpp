@@ -1,0 +1,75 @@
+// Speed of the level checker's search, in states expanded per second.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "data/content/ContentLoader.h"
+#include "play/rules/RiverSearch.h"
+
+namespace {
+
+using namespace Orlek::Tessaly;
+
+// A farmer puzzle widened with free riders: n distinct characters, two rowers, three seats.
+LevelMaster1SO WideFarm(int n) {
+    LevelMaster1Fields fields;
+    fields.slotNum = 3;
+    const ObjectType kinds[] = {
+        ObjectType::Farmer,  ObjectType::Farmer_1, ObjectType::Wolf,    ObjectType::Goat,
+        ObjectType::Cabbage, ObjectType::Among_1,  ObjectType::Among_2, ObjectType::Among_3,
+        ObjectType::Among_4, ObjectType::Among_5,  ObjectType::Among_6, ObjectType::Cat,
+        ObjectType::Bag_1,   ObjectType::Bag_2,    ObjectType::Bag_3,   ObjectType::Farmer_2};
+    for (int i = 0; i < n; ++i) {
+        CharacterConfig config;
+        config.objectType = kinds[i];
+        config.canRow = i < 2;
+        fields.charactersConfig.push_back(config);
+    }
+    fields.constraints = {
+        Constraint{ConstraintType::Contain, {ObjectType::Wolf, ObjectType::Goat}, 0, "wolf"},
+        Constraint{ConstraintType::Contain, {ObjectType::Goat, ObjectType::Cabbage}, 0, "goat"},
+        Constraint{ConstraintType::Contain, {ObjectType::Among_1, ObjectType::Among_2}, 0, "a1"}};
+    return LevelMaster1SO(fields);
+}
+
+void SearchWideFarm(benchmark::State& state) {
+    const Rules::RiverLevel level =
+        Rules::MakeRiverLevel(WideFarm(static_cast<int>(state.range(0))));
+    std::size_t states = 0;
+    for (auto _ : state) {
+        const auto result = Rules::FindOptimalSolution(level, Rules::SearchMode::FreePlay);
+        benchmark::DoNotOptimize(result.crossings);
+        states += result.statesExplored;
+    }
+    state.counters["states/s"] =
+        benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
+}
+// The shipped level with the largest cast (the first of them when several tie).
+void SearchLargestShippedLevel(benchmark::State& state) {
+    const GameContent content = LoadContent(std::string(TESSALY_SOURCE_DIR) + "/content");
+    const LevelMaster1SO* largest = nullptr;
+    for (const auto& [id, level] : content.levels) {
+        if (largest == nullptr ||
+            level->CharactersConfig().size() > largest->CharactersConfig().size()) {
+            largest = level.get();
+        }
+    }
+    const Rules::RiverLevel level = Rules::MakeRiverLevel(*largest);
+    std::size_t states = 0;
+    for (auto _ : state) {
+        const auto result = Rules::FindOptimalSolution(level, Rules::SearchMode::FreePlay);
+        benchmark::DoNotOptimize(result.crossings);
+        states += result.statesExplored;
+    }
+    state.SetLabel("level " + std::to_string(largest->LevelId()) + ", " +
+                   std::to_string(largest->CharactersConfig().size()) + " characters");
+    state.counters["states/s"] =
+        benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
+}
+BENCHMARK(SearchLargestShippedLevel)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(SearchWideFarm)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+// Loads and validates the content folder; the game refuses to start on a ContentError.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "data/DailyRewardMasterSO.h"
+#include "data/GameSettingSO.h"
+#include "data/LevelDataMainSO.h"
+#include "data/LevelMaster1SO.h"
+#include "data/content/ContentError.h"
+#include "data/content/GameContent.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace Orlek::Tessaly {
+
+/// Reads settings.json, characters/*.json, levels/*.json, level_list.json and
+/// daily_reward.json under `contentDir`; throws ContentError naming the file and the field.
+GameContent LoadContent(const std::filesystem::path& contentDir);
+
+/// Reads one settings file.
+std::shared_ptr<const GameSettingSO> LoadSettingsFile(const std::filesystem::path& file);
+/// Reads one character look.
+std::shared_ptr<const CharacterSO> LoadCharacterFile(const std::filesystem::path& file);
+/// Reads one level; `characters` resolves characterSO names (nullptr: leave looks empty).
+std::shared_ptr<const LevelMaster1SO> LoadLevelFile(const std::filesystem::path& file,
+                                                    const CharacterMap* characters);
+/// Reads the daily reward table (at least seven days).
+std::shared_ptr<const DailyRewardMasterSO> LoadDailyRewardFile(const std::filesystem::path& file);
+
+/// The level list as the progress store's owners: one LevelData1SO per listed level.
+LevelDataMainSO MakeLevelDataMain(const GameContent& content, Engine::PreferenceStore& store);
+
+}  // namespace Orlek::Tessaly

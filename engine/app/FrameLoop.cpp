@@ -1,0 +1,40 @@
+// The frame loop: fixed or measured frame times, paced to a target rate.
+#include "engine/app/FrameLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Runtime.h"
+#include "engine/time/Clock.h"
+
+namespace Orlek::Engine {
+
+std::int64_t FrameLoop::Run(const FrameLoopOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    RealTimeClockDriver realTime;
+    const bool paced = options.targetFrameRate > 0.0f;
+    const auto period = paced ? std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(1.0 / options.targetFrameRate))
+                              : Clock::duration::zero();
+    auto nextFrame = Clock::now();
+    std::int64_t frames = 0;
+    while (!runtime_.quitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
+        const float dt =
+            options.fixedFrameTime > 0.0f ? options.fixedFrameTime : realTime.NextFrameDelta();
+        runtime_.Step(dt);
+        ++frames;
+        if (paced) {
+            // Vsync does nothing on the software renderer, so the loop paces itself.
+            nextFrame += period;
+            const auto now = Clock::now();
+            if (nextFrame > now) {
+                std::this_thread::sleep_until(nextFrame);
+            } else {
+                nextFrame = now;
+            }
+        }
+    }
+    return frames;
+}
+
+}  // namespace Orlek::Engine

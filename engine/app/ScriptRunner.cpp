@@ -1,0 +1,362 @@
+// Script parsing and playback.
+#include "engine/app/ScriptRunner.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Runtime.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Orlek::Engine {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// Splits off the first word; `rest` keeps the remainder, trimmed.
+std::string_view FirstWord(std::string_view s, std::string_view& rest) {
+    s = Trim(s);
+    const size_t end = s.find_first_of(" \t");
+    if (end == std::string_view::npos) {
+        rest = {};
+        return s;
+    }
+    rest = Trim(s.substr(end));
+    return s.substr(0, end);
+}
+
+bool ParseNumber(std::string_view word, float& out) {
+    const std::string text(word);
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const float v = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno != 0 || !std::isfinite(v)) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+std::string Unescape(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == 'n' || s[i + 1] == '\\')) {
+            out += s[i + 1] == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// Where a tap on the object lands: its rectangle's centre, or its sprite's centre in the world.
+bool CentreOf(GameObject& object, Vector2& screen) {
+    if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
+        screen = rt->worldRect().center();
+        return true;
+    }
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        return false;
+    }
+    Vector3 world = object.transform()->position();
+    if (const SpriteRenderer* r = object.GetComponent<SpriteRenderer>();
+        r != nullptr && r->sprite) {
+        const Sprite& s = *r->sprite;
+        const float px = r->flipX ? 1.0f - s.pivotX() : s.pivotX();
+        const float py = r->flipY ? 1.0f - s.pivotY() : s.pivotY();
+        const Vector3 local{(0.5f - px) * s.width() / s.pixelsPerUnit(),
+                            (0.5f - py) * s.height() / s.pixelsPerUnit(), 0.0f};
+        world = object.transform()->TransformPoint(local);
+    }
+    screen = camera->WorldToScreenPoint(world).xy();
+    return true;
+}
+
+}  // namespace
+
+Script Script::Parse(std::string_view text, const std::string& fileName) {
+    Script script;
+    int lineNo = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNo;
+        line = Trim(line);
+        if (line.empty() || line.front() == '#') {
+            if (end == text.size()) {
+                break;
+            }
+            continue;
+        }
+        auto error = [&](const std::string& why) {
+            script.error = fileName + ":" + std::to_string(lineNo) + ": " + why + " (in '" +
+                           std::string(line) + "')";
+        };
+        ScriptCommand cmd;
+        cmd.line = lineNo;
+        cmd.source = std::string(line);
+        std::string_view rest;
+        const std::string_view word = FirstWord(line, rest);
+        if (word == "wait") {
+            cmd.kind = ScriptCommand::Kind::Wait;
+            if (!ParseNumber(rest, cmd.seconds) || cmd.seconds < 0.0f) {
+                error("wait needs a number of seconds (0 or more)");
+                return script;
+            }
+        } else if (word == "tap") {
+            cmd.kind = ScriptCommand::Kind::Tap;
+            std::string_view more;
+            const std::string_view xs = FirstWord(rest, more);
+            std::string_view extra;
+            const std::string_view ys = FirstWord(more, extra);
+            if (!ParseNumber(xs, cmd.point.x) || !ParseNumber(ys, cmd.point.y) || !extra.empty()) {
+                error("tap needs two numbers: X Y in design pixels from the top left");
+                return script;
+            }
+        } else if (word == "tap-object") {
+            cmd.kind = ScriptCommand::Kind::TapObject;
+            cmd.name = std::string(rest);
+            if (cmd.name.empty()) {
+                error("tap-object needs an object name or path");
+                return script;
+            }
+        } else if (word == "screenshot") {
+            cmd.kind = ScriptCommand::Kind::Screenshot;
+            cmd.name = std::string(rest);
+            if (cmd.name.size() < 5 || cmd.name.compare(cmd.name.size() - 4, 4, ".png") != 0) {
+                error("screenshot needs a file name ending in .png");
+                return script;
+            }
+        } else if (word == "expect") {
+            cmd.kind = ScriptCommand::Kind::Expect;
+            std::string_view condition;
+            cmd.name = std::string(FirstWord(rest, condition));
+            if (cmd.name.empty() || condition.empty()) {
+                error("expect needs an object and active, inactive or text=TEXT");
+                return script;
+            }
+            if (condition == "active") {
+                cmd.expectation = ScriptCommand::Expectation::Active;
+            } else if (condition == "inactive") {
+                cmd.expectation = ScriptCommand::Expectation::Inactive;
+            } else if (condition.substr(0, 5) == "text=") {
+                cmd.expectation = ScriptCommand::Expectation::Text;
+                cmd.text = Unescape(condition.substr(5));
+            } else {
+                error("expect condition must be active, inactive or text=TEXT, not '" +
+                      std::string(condition) + "'");
+                return script;
+            }
+        } else if (word == "quit") {
+            cmd.kind = ScriptCommand::Kind::Quit;
+            if (!rest.empty()) {
+                error("quit takes no arguments");
+                return script;
+            }
+        } else {
+            error("unknown command '" + std::string(word) +
+                  "' (commands: wait, tap, tap-object, screenshot, expect, quit)");
+            return script;
+        }
+        script.commands.push_back(std::move(cmd));
+        if (end == text.size()) {
+            break;
+        }
+    }
+    return script;
+}
+
+Script Script::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Script script;
+        script.error = path + ": cannot open the script file";
+        return script;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str(), path);
+}
+
+GameObject* FindScriptObject(std::string_view nameOrPath) {
+    Runtime* runtime = Runtime::TryCurrent();
+    if (runtime == nullptr || nameOrPath.empty()) {
+        return nullptr;
+    }
+    const bool anchored = nameOrPath.front() == '/';
+    if (anchored) {
+        nameOrPath.remove_prefix(1);
+    }
+    const size_t slash = nameOrPath.find('/');
+    const std::string_view first = nameOrPath.substr(0, slash);
+    const std::string_view below =
+        slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    GameObject* found = nullptr;
+    // The first object, in hierarchy order, named like the first segment and holding the rest.
+    auto visit = [&](auto& self, GameObject& object, bool isRoot) -> bool {
+        if (object.name() == first && (isRoot || !anchored)) {
+            GameObject* match = below.empty() ? &object : object.FindChild(below);
+            if (match != nullptr) {
+                found = match;
+                return true;
+            }
+        }
+        for (Transform* child : object.transform()->children()) {
+            if (self(self, *child->gameObject(), false)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (Scene* scene : runtime->scenes().loadedScenes()) {
+        for (GameObject* root : scene->rootGameObjects()) {
+            if (visit(visit, *root, true)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+ScriptRunner::ScriptRunner(Script script, PointerQueue& pointers, ScreenshotFn screenshot,
+                           std::ostream& out)
+    : script_(std::move(script)),
+      pointers_(pointers),
+      screenshot_(std::move(screenshot)),
+      out_(out) {
+    finished_ = script_.commands.empty();
+}
+
+bool ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) {
+    failed_ = true;
+    finished_ = true;
+    failure_ = "script line " + std::to_string(command.line) + ": " + command.source + ": " + why;
+    return false;
+}
+
+void ScriptRunner::Tap(Vector2 screenPoint) {
+    pointers_.Push({PointerAction::Down, 0, screenPoint});
+    pointers_.Push({PointerAction::Up, 0, screenPoint});
+}
+
+void ScriptRunner::Tick() {
+    while (!finished_) {
+        if (waitUntil_ >= 0.0) {
+            // A tiny slack absorbs float sums of frame times (0.1 + 0.1 + ...).
+            if (Time::timeAsDouble() + 1e-6 < waitUntil_) {
+                return;
+            }
+            waitUntil_ = -1.0;
+        }
+        if (next_ >= script_.commands.size()) {
+            finished_ = true;
+            return;
+        }
+        const ScriptCommand& command = script_.commands[next_++];
+        out_ << "script: " << command.source << std::endl;
+        if (!Run(command)) {
+            return;
+        }
+        // A tap is handled in this frame's input phase; the next command sees its result.
+        if (command.kind == ScriptCommand::Kind::Tap ||
+            command.kind == ScriptCommand::Kind::TapObject) {
+            return;
+        }
+    }
+}
+
+bool ScriptRunner::Run(const ScriptCommand& command) {
+    switch (command.kind) {
+        case ScriptCommand::Kind::Wait:
+            waitUntil_ = Time::timeAsDouble() + command.seconds;
+            return true;
+        case ScriptCommand::Kind::Tap:
+            Tap({command.point.x, static_cast<float>(Screen::height()) - command.point.y});
+            return true;
+        case ScriptCommand::Kind::TapObject: {
+            GameObject* object = FindScriptObject(command.name);
+            if (object == nullptr) {
+                return Fail(command, "no object named '" + command.name + "'");
+            }
+            if (!object->activeInHierarchy()) {
+                return Fail(command, "object '" + command.name + "' is hidden (inactive)");
+            }
+            Vector2 point;
+            if (!CentreOf(*object, point)) {
+                return Fail(command, "object '" + command.name + "' has no place on screen");
+            }
+            Tap(point);
+            return true;
+        }
+        case ScriptCommand::Kind::Screenshot: {
+            std::string error;
+            if (!screenshot_ || !screenshot_(command.name, error)) {
+                return Fail(command, error.empty() ? "no screenshots in this run" : error);
+            }
+            return true;
+        }
+        case ScriptCommand::Kind::Expect: {
+            GameObject* object = FindScriptObject(command.name);
+            if (object == nullptr) {
+                return Fail(command, "expectation failed: no object named '" + command.name + "'");
+            }
+            if (command.expectation == ScriptCommand::Expectation::Active &&
+                !object->activeInHierarchy()) {
+                return Fail(command, "expectation failed: '" + command.name + "' is inactive");
+            }
+            if (command.expectation == ScriptCommand::Expectation::Inactive &&
+                object->activeInHierarchy()) {
+                return Fail(command, "expectation failed: '" + command.name + "' is active");
+            }
+            if (command.expectation == ScriptCommand::Expectation::Text) {
+                const Text* text = object->GetComponent<Text>();
+                if (text == nullptr) {
+                    return Fail(command, "expectation failed: '" + command.name + "' has no Text");
+                }
+                if (text->plainText() != command.text && text->text() != command.text) {
+                    return Fail(command, "expectation failed: '" + command.name + "' shows '" +
+                                             text->plainText() + "', expected '" + command.text +
+                                             "'");
+                }
+            }
+            return true;
+        }
+        case ScriptCommand::Kind::Quit:
+            quit_ = true;
+            finished_ = true;
+            return false;
+    }
+    return true;
+}
+
+}  // namespace Orlek::Engine

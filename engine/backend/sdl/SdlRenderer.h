@@ -1,0 +1,65 @@
+// Drawing a DrawList with an SDL_Renderer; shared by the window and the headless surface.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/backend/sdl/TextPainter.h"
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/render/IRenderer.h"
+
+namespace Orlek::Engine {
+
+/// IRenderer over an SDL_Renderer that someone else owns (window or surface).
+class SdlRenderer : public IRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, float designW, float designH);
+
+    /// The output's pixel size changed (window resize, HiDPI).
+    void SetOutputSize(int pixelW, int pixelH);
+    /// Draws a frame without presenting it.
+    void Draw(const DrawList& frame);
+    void Render(const DrawList& frame) override;
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+    Letterbox letterbox() const override { return box_; }
+
+    int outputWidth() const { return outputW_; }
+    int outputHeight() const { return outputH_; }
+    TextureCache& textures() { return textures_; }
+    TextPainter& text() { return text_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    /// Rasterisation scale while a sprite's drawn size keeps changing: steps of a quarter
+    /// octave around its native size, so tweens that scale re-rasterise only a few times.
+    static float RasterScale(float drawScale);
+    /// The texture a quad is drawn from: rasterised at exactly the drawn size once that size
+    /// has held for a few frames (a 1:1 copy is the cheapest), else at a quarter-octave step.
+    SDL_Texture* TextureFor(const QuadCommand& quad);
+
+private:
+    void DrawQuad(const QuadCommand& quad);
+
+    struct SizeSeen {
+        uint64_t lastFrame = 0;
+        int frames = 0;
+    };
+    static constexpr int kStableFrames = 2;
+    std::map<std::tuple<std::string, int, int>, SizeSeen> sizesSeen_;
+    uint64_t frame_ = 0;
+
+    SDL_Renderer* renderer_;
+    float designW_;
+    float designH_;
+    int outputW_ = 0;
+    int outputH_ = 0;
+    Letterbox box_;
+    TextureCache textures_;
+    TextPainter text_;
+    DrawList last_;
+};
+
+}  // namespace Orlek::Engine

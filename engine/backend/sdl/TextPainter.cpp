@@ -1,0 +1,264 @@
+// Text layout and drawing. Runs are drawn white and tinted, so one texture serves every colour.
+#include "engine/backend/sdl/TextPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/platform/Application.h"
+#include "engine/ui/RichText.h"
+
+namespace Orlek::Engine {
+
+namespace {
+
+constexpr size_t kMaxGlyphTextures = 512;
+
+// Words keep their trailing spaces so that widths add up to the line's width.
+struct Word {
+    std::string text;
+    Color color;
+    bool lineBreak = false;
+};
+
+std::vector<Word> SplitWords(const TextCommand& cmd) {
+    std::vector<TextRun> runs =
+        cmd.richText ? ParseRichText(cmd.text) : std::vector<TextRun>{{cmd.text, std::nullopt}};
+    std::vector<Word> words;
+    for (const TextRun& run : runs) {
+        const Color color =
+            run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * cmd.color.a}
+                      : cmd.color;
+        std::string current;
+        for (const char c : run.text) {
+            if (c == '\n') {
+                if (!current.empty()) {
+                    words.push_back({current, color, false});
+                    current.clear();
+                }
+                words.push_back({"", color, true});
+            } else if (c == ' ') {
+                current += c;
+                words.push_back({current, color, false});
+                current.clear();
+            } else if (c != '\r') {
+                current += c;
+            }
+        }
+        if (!current.empty()) {
+            words.push_back({current, color, false});
+        }
+    }
+    return words;
+}
+
+int TextWidth(TTF_Font* font, const std::string& text) {
+    int w = 0;
+    int h = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) {
+        return 0;
+    }
+    return w;
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+const std::string& TextPainter::defaultFont() {
+    if (!defaultSearched_) {
+        defaultSearched_ = true;
+        const std::string candidates[] = {
+            Application::ContentPath("fonts/DejaVuSans.ttf"),
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+            "/usr/share/fonts/TTF/DejaVuSans.ttf",
+            "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+        };
+        for (const std::string& c : candidates) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(c, ec)) {
+                defaultFont_ = c;
+                break;
+            }
+        }
+        if (defaultFont_.empty()) {
+            std::fprintf(stderr,
+                         "font file 'fonts/DejaVuSans.ttf': not found in the content folder nor "
+                         "in /usr/share/fonts (install fonts-dejavu-core); text will not show\n");
+        }
+    }
+    return defaultFont_;
+}
+
+TTF_Font* TextPainter::Font(const std::string& file, int pixelSize) {
+    const std::string path = file.empty() ? defaultFont() : Application::ContentPath(file);
+    if (path.empty() || failedFonts_.count(path) != 0) {
+        return nullptr;
+    }
+    const auto key = std::make_pair(path, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) {
+        return it->second.get();
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font == nullptr) {
+        std::fprintf(stderr, "font file '%s': cannot be opened: %s\n", path.c_str(),
+                     TTF_GetError());
+        failedFonts_.insert(path);
+        return nullptr;
+    }
+    fonts_[key].reset(font);
+    return font;
+}
+
+std::vector<TextPainter::Line> TextPainter::Layout(const TextCommand& cmd, TTF_Font* font,
+                                                   int wrapWidth) {
+    std::vector<Line> lines(1);
+    auto place = [&](const Word& word, int width) {
+        Line& line = lines.back();
+        if (!line.segments.empty() && line.segments.back().color == word.color) {
+            Segment& seg = line.segments.back();
+            seg.text += word.text;
+            // Measuring the joined text keeps kerning across the join.
+            seg.width = TextWidth(font, seg.text);
+        } else {
+            line.segments.push_back({word.text, word.color, line.width, width});
+        }
+        const Segment& last = line.segments.back();
+        line.width = last.x + last.width;
+    };
+    for (const Word& word : SplitWords(cmd)) {
+        if (word.lineBreak) {
+            lines.emplace_back();
+            continue;
+        }
+        const int width = TextWidth(font, word.text);
+        std::string trimmed = word.text;
+        while (!trimmed.empty() && trimmed.back() == ' ') {
+            trimmed.pop_back();
+        }
+        const int visible = TextWidth(font, trimmed);
+        if (wrapWidth > 0 && !lines.back().segments.empty() &&
+            lines.back().width + visible > wrapWidth) {
+            lines.emplace_back();
+        }
+        place(word, width);
+    }
+    // Trailing spaces do not count for alignment.
+    for (Line& line : lines) {
+        if (!line.segments.empty()) {
+            Segment& seg = line.segments.back();
+            std::string trimmed = seg.text;
+            while (!trimmed.empty() && trimmed.back() == ' ') {
+                trimmed.pop_back();
+            }
+            if (trimmed.size() != seg.text.size()) {
+                seg.text = trimmed;
+                seg.width = TextWidth(font, trimmed);
+                line.width = seg.x + seg.width;
+            }
+        }
+    }
+    return lines;
+}
+
+TextPainter::Glyphs* TextPainter::Render(TTF_Font* font, const std::string& fontKey, int size,
+                                         const std::string& text) {
+    const auto key = std::make_tuple(fontKey, size, text);
+    ++clock_;
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end()) {
+        it->second.lastUse = clock_;
+        return &it->second;
+    }
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w;
+    const int h = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Glyphs& glyphs = glyphs_[key];
+    glyphs.texture.reset(texture);
+    glyphs.w = w;
+    glyphs.h = h;
+    glyphs.lastUse = clock_;
+    Evict();
+    return &glyphs_[key];
+}
+
+void TextPainter::Evict() {
+    while (glyphs_.size() > kMaxGlyphTextures) {
+        auto oldest = glyphs_.begin();
+        for (auto it = glyphs_.begin(); it != glyphs_.end(); ++it) {
+            if (it->second.lastUse < oldest->second.lastUse) {
+                oldest = it;
+            }
+        }
+        glyphs_.erase(oldest);
+    }
+}
+
+void TextPainter::Draw(const TextCommand& cmd, const Letterbox& box) {
+    if (cmd.text.empty() || cmd.color.a <= 0.0f) {
+        return;
+    }
+    const int size = static_cast<int>(std::lround(cmd.fontSize * box.scale));
+    if (size < 1) {
+        return;
+    }
+    TTF_Font* font = Font(cmd.font, size);
+    if (font == nullptr) {
+        return;
+    }
+    const std::string fontKey = cmd.font.empty() ? defaultFont() : cmd.font;
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    box.ToOutput(cmd.box.x, cmd.box.y, x0, y0);
+    const float boxW = cmd.box.w * box.scale;
+    const float boxH = cmd.box.h * box.scale;
+    const std::vector<Line> lines =
+        Layout(cmd, font, cmd.wrap ? static_cast<int>(std::ceil(boxW)) : 0);
+    const float lineSkip = static_cast<float>(TTF_FontLineSkip(font)) * cmd.lineSpacing;
+    const float blockH =
+        lineSkip * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(font));
+    float y = y0;
+    if (cmd.alignY == TextAlignY::Middle) {
+        y = y0 + (boxH - blockH) * 0.5f;
+    } else if (cmd.alignY == TextAlignY::Bottom) {
+        y = y0 + boxH - blockH;
+    }
+    for (const Line& line : lines) {
+        float x = x0;
+        if (cmd.alignX == TextAlignX::Center) {
+            x = x0 + (boxW - static_cast<float>(line.width)) * 0.5f;
+        } else if (cmd.alignX == TextAlignX::Right) {
+            x = x0 + boxW - static_cast<float>(line.width);
+        }
+        for (const Segment& seg : line.segments) {
+            if (seg.text.empty()) {
+                continue;
+            }
+            Glyphs* glyphs = Render(font, fontKey, size, seg.text);
+            if (glyphs == nullptr) {
+                continue;
+            }
+            SDL_SetTextureColorMod(glyphs->texture.get(), Color::ToByte(seg.color.r),
+                                   Color::ToByte(seg.color.g), Color::ToByte(seg.color.b));
+            SDL_SetTextureAlphaMod(glyphs->texture.get(), Color::ToByte(seg.color.a));
+            const SDL_FRect dst{std::round(x + static_cast<float>(seg.x)), std::round(y),
+                                static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
+            SDL_RenderCopyF(renderer_, glyphs->texture.get(), nullptr, &dst);
+        }
+        y += lineSkip;
+    }
+}
+
+}  // namespace Orlek::Engine

@@ -1,0 +1,71 @@
+// Text drawing with SDL_ttf: fonts by pixel size, line breaking, alignment and colour runs.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
+
+namespace Orlek::Engine {
+
+/// Draws TextCommands; the default font comes from the content folder or the system's DejaVu.
+class TextPainter {
+public:
+    explicit TextPainter(SDL_Renderer* renderer);
+    /// Draws one text command mapped through `box` (design -> output pixels).
+    void Draw(const TextCommand& text, const Letterbox& box);
+    /// The default font file in use, or empty when none was found.
+    const std::string& defaultFont();
+
+    /// One piece of a laid-out line: text in one colour at an x offset (output pixels).
+    struct Segment {
+        std::string text;
+        Color color;
+        int x = 0;
+        int width = 0;
+    };
+    struct Line {
+        std::vector<Segment> segments;
+        int width = 0;
+    };
+    /// Lays the text out in lines for a font and a wrap width (<= 0: no wrapping).
+    std::vector<Line> Layout(const TextCommand& text, TTF_Font* font, int wrapWidth);
+    /// The font at a pixel size, or null (reported once) when the file cannot be used.
+    TTF_Font* Font(const std::string& file, int pixelSize);
+
+private:
+    struct FontDeleter {
+        void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    struct Glyphs {
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        int w = 0;
+        int h = 0;
+        uint64_t lastUse = 0;
+    };
+
+    Glyphs* Render(TTF_Font* font, const std::string& fontKey, int size, const std::string& text);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    std::string defaultFont_;
+    bool defaultSearched_ = false;
+    std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontDeleter>> fonts_;
+    std::set<std::string> failedFonts_;
+    std::map<std::tuple<std::string, int, std::string>, Glyphs> glyphs_;
+    uint64_t clock_ = 0;
+};
+
+}  // namespace Orlek::Engine

@@ -1,0 +1,74 @@
+// Hit testing in reverse drawing order.
+#include "engine/input/HitTest.h"
+
+// FindObject.h uses the scene manager without including it.
+#include "engine/scene/SceneManager.h"
+
+#include "engine/scene/FindObject.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Orlek::Engine {
+
+namespace {
+
+bool UiContains(const Graphic& g, Vector2 point) {
+    const RectTransform* rt = g.rectTransform();
+    if (rt == nullptr) {
+        return false;
+    }
+    const Vector3 local = rt->transform()->InverseTransformPoint(Vector3(point));
+    return rt->rect().Contains(local.xy());
+}
+
+}  // namespace
+
+GameObject* HitTest(Vector2 screenPoint) {
+    if (Runtime::TryCurrent() == nullptr) {
+        return nullptr;
+    }
+    const DrawOrder order = DrawOrder::Collect();
+    for (auto it = order.ui.rbegin(); it != order.ui.rend(); ++it) {
+        if (it->interactable && it->graphic->raycastTarget &&
+            UiContains(*it->graphic, screenPoint)) {
+            return it->graphic->gameObject();
+        }
+    }
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    const Vector2 world = camera->ScreenToWorldPoint(Vector3(screenPoint)).xy();
+    std::vector<const BoxCollider2D*> colliders;
+    for (const BoxCollider2D* c : FindObjectsOfType<BoxCollider2D>()) {
+        if (c->isActiveAndEnabled()) {
+            colliders.push_back(c);
+        }
+    }
+    // Drawn-on-top first: sort by the object's sprite renderer, keeping hierarchy order on ties.
+    auto key = [](const BoxCollider2D* c) {
+        const SpriteRenderer* r = c->gameObject()->GetComponent<SpriteRenderer>();
+        return r == nullptr ? std::pair{SortingLayers::Order("Default"), 0}
+                            : std::pair{SortingLayers::Order(r->sortingLayerName), r->sortingOrder};
+    };
+    std::stable_sort(
+        colliders.begin(), colliders.end(),
+        [&](const BoxCollider2D* a, const BoxCollider2D* b) { return key(a) < key(b); });
+    for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
+        if ((*it)->OverlapPoint(world)) {
+            return (*it)->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Orlek::Engine

@@ -1,0 +1,46 @@
+// Device facts the game reads: local date and time, a unique identifier, network reachability.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace Orlek::Engine {
+
+/// Device facts of one engine instance; tests set them, otherwise they come from the system.
+class DeviceState {
+public:
+    /// Fixes the local date and time (advancing with game time), or clears it with nullopt.
+    void SetLocalNow(std::optional<std::chrono::local_seconds> now);
+    /// The local date and time.
+    std::chrono::local_seconds LocalNow() const;
+    /// Sets the device identifier.
+    void SetUniqueIdentifier(std::string id) { uniqueIdentifier_ = std::move(id); }
+    /// The device identifier (a fixed text unless set).
+    const std::string& uniqueIdentifier() const { return uniqueIdentifier_; }
+    /// Sets whether the network can be reached.
+    void SetNetworkReachable(bool reachable) { networkReachable_ = reachable; }
+    /// True when the network can be reached (true unless set).
+    bool networkReachable() const { return networkReachable_; }
+
+private:
+    std::optional<std::chrono::local_seconds> fixedNow_;
+    double fixedAtGameTime_ = 0.0;
+    std::string uniqueIdentifier_ = "local-device";
+    bool networkReachable_ = true;
+};
+
+/// Static access to the running engine's device facts.
+class Device {
+public:
+    /// The local date and time (the system's, unless a test fixed it).
+    static std::chrono::local_seconds LocalNow();
+    /// Fixes the local date and time for tests (then it advances with game time).
+    static void SetLocalNow(std::optional<std::chrono::local_seconds> now);
+    /// The device identifier.
+    static std::string UniqueIdentifier();
+    /// True when the network can be reached.
+    static bool NetworkReachable();
+};
+
+}  // namespace Orlek::Engine

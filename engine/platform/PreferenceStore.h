@@ -1,0 +1,89 @@
+// The key-value preference store: one SQLite database, prefs.sqlite3, in the player's data
+// directory. Values are text or integers; a flush is a durable commit.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Orlek::Engine {
+
+/// A store that could not be opened, read or written; what() names the database and the reason.
+class PreferenceStoreError : public std::runtime_error {
+public:
+    PreferenceStoreError(const std::string& location, const std::string& reason);
+    /// The database file (or ":memory:").
+    const std::string& Location() const { return location_; }
+    /// What went wrong, as the system or SQLite said it.
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string location_;
+    std::string reason_;
+};
+
+/// Writes go into an open transaction that Flush commits durably; a crash or kill before the
+/// commit leaves every value as it was at the previous flush, never half-written. A failing
+/// operation throws PreferenceStoreError (and LastError keeps its message); a failed write or
+/// flush also drops the writes made since the previous flush.
+class PreferenceStore {
+public:
+    /// File name of the database inside the data directory.
+    static constexpr std::string_view kFileName = "prefs.sqlite3";
+
+    /// How long a write waits for another process that holds the database.
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+
+    /// Opens or creates `dataDir`/prefs.sqlite3 (making the directory); throws
+    /// PreferenceStoreError.
+    static std::unique_ptr<PreferenceStore> Open(
+        const std::filesystem::path& dataDir,
+        std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
+    /// A store that keeps nothing after the process ends: for running without saving.
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
+    /// Open, or when that fails an in-memory store, with the failure (path and reason) in
+    /// `problem` so the game can say that it plays without saving; `problem` is "" on success.
+    static std::unique_ptr<PreferenceStore> OpenOrInMemory(const std::filesystem::path& dataDir,
+                                                           std::string& problem);
+
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+    /// Commits what was written since the last flush.
+    ~PreferenceStore();
+
+    /// The database file, or ":memory:".
+    const std::string& Location() const;
+    /// Whether the store keeps its values after the process ends.
+    bool IsPersistent() const;
+
+    /// Whether an entry exists under `key`.
+    bool HasKey(std::string_view key);
+    /// The text under `key`; nothing when absent or when the entry holds an integer.
+    std::optional<std::string> ReadText(std::string_view key);
+    /// The integer under `key`; nothing when absent or when the entry holds text.
+    std::optional<int64_t> ReadInt(std::string_view key);
+    /// Sets the entry under `key` to `value`.
+    void WriteText(std::string_view key, std::string_view value);
+    /// Sets the entry under `key` to `value`.
+    void WriteInt(std::string_view key, int64_t value);
+    /// Removes the entry under `key`, if any.
+    void Delete(std::string_view key);
+    /// Durably commits every write since the last flush (synchronous FULL).
+    void Flush();
+
+    /// The message of the latest failed operation, empty while none has failed.
+    const std::string& LastError() const;
+
+    struct Impl;
+
+private:
+    explicit PreferenceStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Orlek::Engine

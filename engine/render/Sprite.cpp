@@ -1,0 +1,155 @@
+// Reading the native size of art files without decoding them.
+#include "engine/render/Sprite.h"
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/platform/Application.h"
+
+namespace Orlek::Engine {
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+    if (s.size() < suffix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        const char c = s[s.size() - suffix.size() + i];
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != suffix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A plain length ("120", "120px"); percentages and other units do not give a size.
+bool ParseLength(const std::string& text, float& out) {
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() || v <= 0.0f) {
+        return false;
+    }
+    const std::string unit(end);
+    if (!unit.empty() && unit != "px") {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool SvgSize(const std::string& text, float& w, float& h) {
+    std::smatch tag;
+    if (!std::regex_search(text, tag, std::regex("<svg\\b[^>]*>"))) {
+        return false;
+    }
+    const std::string svg = tag.str();
+    std::smatch m;
+    float aw = 0.0f;
+    float ah = 0.0f;
+    const bool hasW =
+        std::regex_search(svg, m, std::regex("\\swidth\\s*=\\s*[\"']([^\"']*)[\"']")) &&
+        ParseLength(m[1].str(), aw);
+    const bool hasH =
+        std::regex_search(svg, m, std::regex("\\sheight\\s*=\\s*[\"']([^\"']*)[\"']")) &&
+        ParseLength(m[1].str(), ah);
+    if (hasW && hasH) {
+        w = aw;
+        h = ah;
+        return true;
+    }
+    if (std::regex_search(svg, m, std::regex("viewBox\\s*=\\s*[\"']([^\"']*)[\"']"))) {
+        std::string box = m[1].str();
+        for (char& c : box) {
+            if (c == ',') {
+                c = ' ';
+            }
+        }
+        std::istringstream in(box);
+        float x = 0.0f;
+        float y = 0.0f;
+        float vw = 0.0f;
+        float vh = 0.0f;
+        if (in >> x >> y >> vw >> vh && vw > 0.0f && vh > 0.0f) {
+            w = vw;
+            h = vh;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PngSize(const std::string& bytes, float& w, float& h) {
+    static const std::array<unsigned char, 8> kSignature = {0x89, 'P',  'N',  'G',
+                                                            '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24) {
+        return false;
+    }
+    for (size_t i = 0; i < kSignature.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) != kSignature[i]) {
+            return false;
+        }
+    }
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return v;
+    };
+    const uint32_t pw = be32(16);
+    const uint32_t ph = be32(20);
+    if (pw == 0 || ph == 0) {
+        return false;
+    }
+    w = static_cast<float>(pw);
+    h = static_cast<float>(ph);
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Create(std::string path, float width, float height) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path_ = std::move(path);
+    sprite->width_ = width;
+    sprite->height_ = height;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path, std::string* error) {
+    const std::string full = Application::ContentPath(path);
+    auto fail = [&](const std::string& why) -> std::shared_ptr<Sprite> {
+        if (error != nullptr) {
+            *error = "art file '" + full + "': " + why;
+        }
+        return nullptr;
+    };
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        return fail("cannot be opened (missing?)");
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string bytes = buffer.str();
+    float w = 0.0f;
+    float h = 0.0f;
+    if (EndsWith(full, ".svg")) {
+        if (!SvgSize(bytes, w, h)) {
+            return fail("not an SVG picture with a width/height or viewBox");
+        }
+    } else if (EndsWith(full, ".png")) {
+        if (!PngSize(bytes, w, h)) {
+            return fail("not a PNG picture");
+        }
+    } else {
+        return fail("unsupported picture format (use .svg or .png)");
+    }
+    return Create(full, w, h);
+}
+
+}  // namespace Orlek::Engine

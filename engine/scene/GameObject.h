@@ -1,0 +1,170 @@
+// A node of the scene: a name, an active flag, its Transform and its components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace Orlek::Engine {
+
+class Scene;
+
+/// Scene node that owns its Transform and its components.
+class GameObject : public Object {
+public:
+    /// Creates an object in `parent`'s scene, else in the scene being built, else the active one.
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    /// The object's transform (always present).
+    Transform* transform() { return &transform_; }
+    /// The object's transform (always present).
+    const Transform* transform() const { return &transform_; }
+    /// The scene that owns the object.
+    Scene* scene() const { return scene_; }
+
+    /// Its own active flag.
+    bool activeSelf() const { return activeSelf_; }
+    /// True when it and all its parents are active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Activates or deactivates the object (and so its subtree's components).
+    void SetActive(bool active);
+
+    /// Adds a component constructed from `args`; Awake/OnEnable follow the lifecycle rules.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    /// The first component of type T, or nullptr.
+    template <class T>
+    T* GetComponent() const;
+    /// Every component of type T on this object.
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    /// The first T on this object or below it, pre-order; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    /// Every T on this object and below it, pre-order; inactive objects only when asked.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// The first T on this object or its ancestors; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    /// All components in the order they were added.
+    std::vector<Component*> components() const;
+
+    /// The descendant object at a "/"-separated path of child names, or nullptr.
+    GameObject* FindChild(std::string_view path) const;
+
+private:
+    friend struct detail::Lifecycle;
+    friend class Scene;
+    friend class Transform;
+    GameObject(std::string name, Scene& scene);
+    Component* Attach(std::unique_ptr<Component> component);
+    template <class T, class Visit>
+    bool VisitInChildren(bool includeInactive, Visit&& visit) const;
+
+    Transform transform_;
+    Scene* scene_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+};
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : components_) {
+        if (auto* found = dynamic_cast<T*>(component.get())) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            found.push_back(match);
+        }
+    }
+    return found;
+}
+
+template <class T, class Visit>
+bool GameObject::VisitInChildren(bool includeInactive, Visit&& visit) const {
+    if (!includeInactive && !activeInHierarchy_) {
+        return false;
+    }
+    for (const auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (visit(match)) {
+                return true;
+            }
+        }
+    }
+    for (const Transform* child : transform_.children()) {
+        if (child->gameObject()->VisitInChildren<T>(includeInactive, visit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    VisitInChildren<T>(includeInactive, [&found](T* match) {
+        found = match;
+        return true;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    VisitInChildren<T>(includeInactive, [&found](T* match) {
+        found.push_back(match);
+        return false;
+    });
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+    for (const Transform* at = &transform_; at != nullptr; at = at->parent()) {
+        const GameObject* object = at->gameObject();
+        if (!includeInactive && !object->activeInHierarchy()) {
+            continue;
+        }
+        if (T* found = object->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+}  // namespace Orlek::Engine

@@ -1,0 +1,146 @@
+// The self-playing demo: the level's solution replayed on the demo lists and seats.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/OrlekLogger.h"
+
+#include "data/GameSettingSO.h"
+#include "data/LevelData1SO.h"
+#include "data/Strings.h"
+#include "data/TextFormat.h"
+#include "flow/SfxController.h"
+#include "play/Boat.h"
+#include "play/ControllerMain.h"
+#include "play/Passenger.h"
+#include "ui/UIGuideNotice.h"
+#include "ui/UIHUD.h"
+#include "ui/UITipsPopup.h"
+
+namespace Orlek::Tessaly::Problem01 {
+
+namespace {
+constexpr float kDemoWait = 1.0f;
+
+std::string MoveNotice(int move) {
+    return FormatText(Strings::MOVE_NUM_FORMAT, {std::to_string(move)});
+}
+}  // namespace
+
+void ControllerMain::FailDemo(std::string_view error) {
+    // Ends the step routine only: the player leaves the demo through its stop button.
+    demoError = std::string(error);
+    ORLEK_LOG_ERROR(demoError);
+}
+
+void ControllerMain::InitDemoSteps() {
+    demoSteps.clear();
+    if (!levelData) {
+        return;
+    }
+    for (const auto& stepId : levelData->LevelMaster().DemoStepIds()) {
+        demoSteps.push_back(MakeDemoStep(stepId, originalSet, destinationSet));
+    }
+}
+
+void ControllerMain::OnDemoStarted() {
+    InitRandomPosition();
+    SetMode(GameMode::Demo);
+}
+
+void ControllerMain::StartDemo() {
+    if (hud) {
+        hud->SetNormalMode(false);
+    }
+    mode = GameMode::Demo;
+    savedMoveNum = moveNum;
+    state = PlayingState::Init;
+    demoError.clear();
+    StartRoutine(InitRoutine());
+    StartRoutine(StartMoveInDemo());
+}
+
+Engine::Routine ControllerMain::StartMoveInDemo() {
+    co_await Engine::WaitForSeconds{kDemoWait};
+    if (hud && hud->guideNotice) {
+        hud->guideNotice->ShowNotice(MoveNotice(moveNum + 1));
+    }
+    if (moveNum >= static_cast<int>(demoSteps.size())) {
+        FailDemo("Cannot find the next demo step!");
+        co_return;
+    }
+    // Copy: the step's entries are stable, but the list must not change under us.
+    const auto entries = demoSteps[static_cast<size_t>(moveNum)].boardingPassengers1;
+    for (const auto& entry : entries) {
+        Passenger* p = entry.Get();
+        if (p == nullptr || p->Location() == ObjectLocation::OnBoat) {
+            continue;
+        }
+        if (p->Location() != boat->Location()) {
+            FailDemo("Passenger is not at the same bank with the boat!");
+            co_return;
+        }
+        if (!boat->CanAcceptPassenger(p->SlotInBoat()) || !boat->HasFreeSeat()) {
+            FailDemo("Boat cannot accept more passenger");
+            co_return;
+        }
+        boat->AcceptPassenger(p);
+        auto& bank = BoatBankList();
+        bank.erase(std::remove_if(bank.begin(), bank.end(),
+                                  [p](const Engine::Ref<Passenger>& q) { return q.Get() == p; }),
+                   bank.end());
+        co_await Engine::WaitForSeconds{kDemoWait};
+    }
+    DoCross();
+}
+
+void ControllerMain::OnDemoStopped() {
+    PlayClickSound();
+    StopDemoMode();
+}
+
+void ControllerMain::StopDemoMode() {
+    StopAllRoutines();
+    if (hud) {
+        hud->SetNormalMode(true);
+    }
+    mode = GameMode::Normal;
+    ResumeNormalMode();
+}
+
+void ControllerMain::ResumeNormalMode() {
+    ResumeOriginalBank();
+    ResumeDestinationBank();
+    boat->ResumeNormalMode();
+    SetMoveNum(savedMoveNum);
+    state = PlayingState::Selecting;
+}
+
+void ControllerMain::ResumeOriginalBank() {
+    const float s = gameSettings ? gameSettings->MaxScale() : 1.0f;
+    for (auto& p : normalOriginalList) {
+        if (p) {
+            p->SetLocation(ObjectLocation::OriginalBank);
+            p->SetLocalScale(Engine::Vector3{s, s, s});
+        }
+    }
+}
+
+void ControllerMain::ResumeDestinationBank() {
+    const float s = gameSettings ? gameSettings->MinScale() : 1.0f;
+    for (auto& p : normalDestinationList) {
+        if (p) {
+            p->SetLocation(ObjectLocation::DestinationBank);
+            p->SetLocalScale(Engine::Vector3{s, s, s});
+        }
+    }
+}
+
+void ControllerMain::HandleSuccessDemoMode() {
+    StopDemoMode();
+    if (tipsPopup) {
+        tipsPopup->ShowWithData(levelData);
+    }
+}
+
+}  // namespace Orlek::Tessaly::Problem01

@@ -1,0 +1,63 @@
+// A character: its kind, weight, seats and rowing, its tap and its animations.
+#pragma once
+
+#include <string>
+
+#include "core/IClickHandler.h"
+#include "data/Enums.h"
+#include "engine/tween/Tween.h"
+#include "play/CrossingObject.h"
+#include "play/PlayEvents.h"
+
+namespace Orlek::Engine {
+class SkeletonAnimation;
+}
+
+namespace Orlek::Tessaly {
+
+/// A character on the river; taps publish `SelectPassenger1Event`, the controller decides.
+class Passenger : public CrossingObject, public Core::IClickHandler {
+public:
+    bool hasAnim = true;
+    std::string winAnimationName = "victory";
+    std::string idleAnimationName = "idle";
+    Engine::Ref<Engine::GameObject> indicatorCanvas;            ///< not used by this class
+    Engine::Ref<Engine::SkeletonAnimation> characterAnimation;  ///< may be absent
+
+    /// Stores kind, weight, rowing and seats; applies `initialSkin` when it is not empty.
+    void InitFromConfig(ObjectType type, int weight, bool canRow, int slot,
+                        const std::string& initialSkin);
+    /// Publishes `SelectPassenger1Event` with this character.
+    void HandleClick() override;
+    /// Moves to its spot at `objectLocation`, idles, and scales to `scaleVector` over 0.5 s.
+    void Init(ObjectLocation objectLocation, Engine::Vector3 scaleVector);
+    void SetPosition(Engine::Vector3 position);
+    /// Sets the scale at once; a running scale-in tween is dropped so that it cannot undo it.
+    void SetLocalScale(Engine::Vector3 scale);
+    /// Plays the win animation on track 0, looping.
+    void PlayWinAnimation();
+    /// Brings the character in front of everything under its parent.
+    void ChangeLayerWhenFail();
+    /// No effect: the controller moves the fail popup to the front instead.
+    void ResetLayer() {}
+
+    ObjectType Type() const { return objectType; }
+    int SlotInBoat() const { return slotInBoat; }
+    bool CanRow() const { return canRow; }
+    int Weight() const { return weight; }
+
+    void OnEnable() override;
+
+private:
+    void PlayIdleAnimation();
+    void PlayLooping(const std::string& name);
+
+    SelectPassenger1Event* selectPassenger1Event = nullptr;
+    ObjectType objectType = ObjectType::Farmer;
+    int slotInBoat = 1;
+    bool canRow = false;
+    int weight = 0;
+    Engine::Tween scaleTween;
+};
+
+}  // namespace Orlek::Tessaly

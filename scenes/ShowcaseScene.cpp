@@ -1,0 +1,251 @@
+// The showcase scene's wiring, as a content author would set it up in an editor.
+#include "scenes/ShowcaseScene.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace Orlek::Tessaly {
+
+using namespace Orlek::Engine;
+
+namespace {
+
+std::shared_ptr<Sprite> Art(const std::string& path, float pivotX = 0.5f, float pivotY = 0.5f) {
+    std::string error;
+    auto sprite = Sprite::Load(path, &error);
+    if (!sprite) {
+        std::fprintf(stderr, "showcase: %s\n", error.c_str());
+        return nullptr;
+    }
+    sprite->SetPivot(pivotX, pivotY);
+    return sprite;
+}
+
+std::shared_ptr<AudioClip> Sound(const std::string& path) {
+    std::string error;
+    auto clip = AudioClip::Load(path, &error);
+    if (!clip) {
+        std::fprintf(stderr, "showcase: %s\n", error.c_str());
+    }
+    return clip;
+}
+
+// Design pixels (top-left origin, y down) to world units (100 px per unit, origin at centre).
+Vector3 World(float x, float y) {
+    return {(x - 540.0f) / 100.0f, (960.0f - y) / 100.0f, 0.0f};
+}
+
+RectTransform* Ui(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                  Vector2 position, Vector2 size) {
+    GameObject* object = scene.CreateGameObject(name, parent);
+    auto* rt = object->AddComponent<RectTransform>();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent) {
+    GameObject* object = scene.CreateGameObject(name, parent);
+    auto* rt = object->AddComponent<RectTransform>();
+    rt->SetAnchorMin({0.0f, 0.0f});
+    rt->SetAnchorMax({1.0f, 1.0f});
+    rt->SetSizeDelta({0.0f, 0.0f});
+    rt->SetAnchoredPosition({0.0f, 0.0f});
+    return rt;
+}
+
+/// Turns a character round when it is tapped, with a click.
+class TurnOnTap : public Component, public IPointerClickHandler {
+public:
+    std::shared_ptr<AudioClip> sound;
+    Ref<AudioSource> speaker;
+    void OnPointerClick(const PointerEventData&) override {
+        if (auto* r = gameObject()->GetComponent<SpriteRenderer>()) {
+            r->flipX = !r->flipX;
+        }
+        if (AudioSource* s = speaker.Get()) {
+            s->PlayOneShot(sound);
+        }
+    }
+};
+
+/// Counts button taps and refills the bar.
+class ShowcaseController : public Component {
+public:
+    Ref<Text> count;
+    Ref<Image> fill;
+    Ref<AudioSource> speaker;
+    std::shared_ptr<AudioClip> click;
+    bool animateForever = false;
+    int taps = 0;
+
+    void Start() override {
+        Refill();
+        if (animateForever) {
+            if (Text* t = count.Get()) {
+                Tweens::Scale(t->transform(), 1.15f, 0.6f).SetLoops(-1, LoopType::Yoyo);
+            }
+        }
+    }
+    void OnTap() {
+        ++taps;
+        if (Text* t = count.Get()) {
+            t->SetText("Taps: <color=\"#d03020\">" + std::to_string(taps) + "</color>");
+        }
+        if (AudioSource* s = speaker.Get()) {
+            s->PlayOneShot(click);
+        }
+        Refill();
+    }
+    void Refill() {
+        Image* image = fill.Get();
+        if (image == nullptr) {
+            return;
+        }
+        Tweens::Kill(image);
+        image->SetFillAmount(0.0f);
+        Tween tween = Tweens::Fill(image, 1.0f, 1.5f).SetEase(Ease::Linear);
+        if (animateForever) {
+            tween.SetLoops(-1, LoopType::Yoyo);
+        }
+    }
+};
+
+}  // namespace
+
+void BuildShowcaseScene(Scene& scene, bool animateForever) {
+    GameObject* cameraObject = scene.CreateGameObject("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->backgroundColor = Color::FromBytes(0x9f, 0xd6, 0xf2);
+    auto* speaker = cameraObject->AddComponent<AudioSource>();
+    const auto click = Sound("sounds/button_click.ogg");
+
+    GameObject* sky = scene.CreateGameObject("Sky");
+    auto* skyRenderer = sky->AddComponent<SpriteRenderer>();
+    skyRenderer->sprite = Art("art/sky.svg");
+    skyRenderer->sortingOrder = -10;
+
+    struct Cast {
+        const char* name;
+        const char* art;
+        float x;
+        float y;
+    };
+    const Cast cast[] = {{"Farmer", "art/farmer.svg", 300.0f, 1300.0f},
+                         {"Goat", "art/goat.svg", 560.0f, 1300.0f},
+                         {"Wolf", "art/wolf.svg", 820.0f, 1300.0f}};
+    for (const Cast& c : cast) {
+        GameObject* object = scene.CreateGameObject(c.name);
+        object->transform()->SetPosition(World(c.x, c.y));
+        auto* r = object->AddComponent<SpriteRenderer>();
+        r->sprite = Art(c.art, 0.5f, 0.0f);
+        r->sortingOrder = 1;
+        object->AddComponent<BoxCollider2D>();
+        auto* turn = object->AddComponent<TurnOnTap>();
+        turn->sound = click;
+        turn->speaker = speaker;
+    }
+    // A mirror image in the "water": flipped and see-through.
+    GameObject* reflection = scene.CreateGameObject("GoatReflection");
+    reflection->transform()->SetPosition(World(560.0f, 1300.0f));
+    auto* mirror = reflection->AddComponent<SpriteRenderer>();
+    mirror->sprite = Art("art/goat.svg", 0.5f, 0.0f);
+    mirror->flipY = true;
+    mirror->color = Color{1.0f, 1.0f, 1.0f, 0.35f};
+
+    GameObject* canvasObject = scene.CreateGameObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto* canvasRect = canvasObject->AddComponent<RectTransform>();
+    canvasRect->SetAnchorMin({0.0f, 0.0f});
+    canvasRect->SetAnchorMax({1.0f, 1.0f});
+    canvasRect->SetSizeDelta({0.0f, 0.0f});
+    canvasRect->SetAnchoredPosition({0.0f, 0.0f});
+    Transform* root = canvasObject->transform();
+
+    auto* title = Ui(scene, "Title", root, {0.5f, 1.0f}, {0.0f, -200.0f}, {1000.0f, 220.0f})
+                      ->gameObject()
+                      ->AddComponent<Text>();
+    title->fontSize = 64.0f;
+    title->SetText(
+        "Tessaly <color=\"#d03020\">engine</color> showcase\n<color=\"#2050c0\">tap</color> the "
+        "button or a character");
+
+    RectTransform* buttonRect =
+        Ui(scene, "TapButton", root, {0.5f, 0.5f}, {0.0f, 300.0f}, {480.0f, 160.0f});
+    auto* buttonImage = buttonRect->gameObject()->AddComponent<Image>();
+    buttonImage->sprite = Art("art/button_wide_green.svg");
+    auto* button = buttonRect->gameObject()->AddComponent<Button>();
+    auto* label =
+        Stretch(scene, "Label", buttonRect->transform())->gameObject()->AddComponent<Text>();
+    label->SetText("Tap me");
+    label->fontSize = 56.0f;
+    label->color = Color::White();
+    label->raycastTarget = false;
+
+    auto* count = Ui(scene, "TapCount", root, {0.5f, 0.5f}, {0.0f, 120.0f}, {600.0f, 90.0f})
+                      ->gameObject()
+                      ->AddComponent<Text>();
+    count->SetText("Taps: <color=\"#d03020\">0</color>");
+    count->fontSize = 52.0f;
+
+    RectTransform* disabledRect =
+        Ui(scene, "DisabledButton", root, {0.5f, 0.5f}, {0.0f, 500.0f}, {480.0f, 160.0f});
+    disabledRect->gameObject()->AddComponent<Image>()->sprite = Art("art/button_wide_orange.svg");
+    disabledRect->gameObject()->AddComponent<Button>()->SetInteractable(false);
+    auto* disabledLabel =
+        Stretch(scene, "Label", disabledRect->transform())->gameObject()->AddComponent<Text>();
+    disabledLabel->SetText("Not now");
+    disabledLabel->fontSize = 56.0f;
+    disabledLabel->color = Color::White();
+
+    RectTransform* barRect =
+        Ui(scene, "FillBar", root, {0.5f, 0.5f}, {0.0f, -20.0f}, {800.0f, 70.0f});
+    barRect->gameObject()->AddComponent<Image>()->sprite = Art("art/bar_bg.svg");
+    RectTransform* fillRect =
+        Ui(scene, "Fill", barRect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 50.0f});
+    auto* fill = fillRect->gameObject()->AddComponent<Image>();
+    fill->sprite = Art("art/bar_fill.svg");
+    fill->type = Image::Type::Filled;
+    fill->raycastTarget = false;
+
+    RectTransform* sliderRect =
+        Ui(scene, "Volume", root, {0.5f, 0.0f}, {0.0f, 120.0f}, {700.0f, 40.0f});
+    sliderRect->gameObject()->AddComponent<Image>()->color = Color{0.2f, 0.2f, 0.3f, 0.6f};
+    RectTransform* sliderFill = Stretch(scene, "Fill", sliderRect->transform());
+    auto* sliderFillImage = sliderFill->gameObject()->AddComponent<Image>();
+    sliderFillImage->color = Color::FromBytes(0x5c, 0xbf, 0x5c);
+    sliderFillImage->raycastTarget = false;
+    auto* slider = sliderRect->gameObject()->AddComponent<Slider>();
+    slider->fillRect = sliderFill;
+    slider->SetValueWithoutNotify(1.0f);
+
+    auto* controller = canvasObject->AddComponent<ShowcaseController>();
+    controller->count = count;
+    controller->fill = fill;
+    controller->speaker = speaker;
+    controller->click = click;
+    controller->animateForever = animateForever;
+    button->onClick.AddListener(controller, [controller] { controller->OnTap(); });
+    slider->onValueChanged.AddListener(speaker, [speaker](float v) { speaker->SetVolume(v); });
+}
+
+}  // namespace Orlek::Tessaly

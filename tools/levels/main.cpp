@@ -1,0 +1,113 @@
+// tessaly-levels: checks every level of a content directory, or prints an optimal demo.
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "data/EnumNames.h"
+#include "play/rules/LevelCheck.h"
+#include "tools/levels/ContentLevels.h"
+
+namespace {
+
+using namespace Orlek::Tessaly;
+
+// The repository's content folder; the build names the source tree.
+std::string DefaultContentDir() {
+#ifdef TESSALY_SOURCE_DIR
+    return (std::filesystem::path(TESSALY_SOURCE_DIR) / "content").string();
+#else
+    return "content";
+#endif
+}
+
+int CheckAll(const std::vector<LevelMaster1SO>& levels) {
+    int failed = 0;
+    for (const LevelMaster1SO& level : levels) {
+        const Rules::LevelCheck check = Rules::CheckLevel(level);
+        std::cout << check.Summary() << "\n";
+        failed += check.Passed() ? 0 : 1;
+    }
+    std::cout << levels.size() << " levels checked, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
+
+std::string Names(const Rules::RiverLevel& river, const std::vector<int>& aboard) {
+    std::string text;
+    for (const int index : aboard) {
+        text += (text.empty() ? "" : ", ") +
+                std::string(EnumName(river.members[static_cast<std::size_t>(index)].type));
+    }
+    return text;
+}
+
+int Solve(const LevelMaster1SO& level) {
+    const Rules::RiverLevel river = Rules::MakeRiverLevel(level);
+    const auto free = Rules::FindOptimalSolution(river, Rules::SearchMode::FreePlay);
+    std::cout << "level " << level.LevelId() << ": ";
+    if (!free.solvable) {
+        std::cout << "unsolvable (" << free.statesExplored << " states explored)\n";
+        return 1;
+    }
+    std::cout << "the player's optimum is " << free.crossings << " crossings ("
+              << free.statesExplored << " states explored)\n";
+    const auto demo = Rules::FindOptimalSolution(river, Rules::SearchMode::Demo);
+    if (!demo.solvable) {
+        std::cout << "no demo can win this level: a Farmer who boards never gets out\n";
+        return 1;
+    }
+    if (demo.crossings > free.crossings) {
+        std::cout << "the best demo takes " << demo.crossings << " crossings, "
+                  << demo.crossings - free.crossings
+                  << " more than the player's optimum (a Farmer who boards never gets out)\n";
+    }
+    std::cout << "optimal demo, " << demo.crossings
+              << " crossings (indices count the original bank first):\n";
+    for (std::size_t i = 0; i < demo.solution.size(); ++i) {
+        std::cout << "  " << i + 1 << ":";
+        for (const int index : demo.solution[i]) {
+            std::cout << " " << index;
+        }
+        std::cout << "  (" << Names(river, demo.solution[i]) << ")\n";
+    }
+    std::cout << "\"demoStepIds\": " << Rules::DemoStepsJson(demo.solution) << "\n";
+    return demo.crossings > free.crossings ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Checks the levels of a content directory: optimum, optimalMoveNum and demo."};
+    app.footer(
+        "Exit status: 0 every level passes, 1 a level fails (or --solve finds no optimal demo),\n"
+        "2 the content cannot be read.");
+    std::string contentDir = DefaultContentDir();
+    std::vector<std::string> levelFiles;
+    std::optional<int> solveLevel;
+    app.add_option("--content", contentDir, "Content directory")->capture_default_str();
+    app.add_option("--level", levelFiles,
+                   "Check these level files instead of a whole content directory")
+        ->check(CLI::ExistingFile);
+    app.add_option("--solve", solveLevel, "Print an optimal demo for the level with this id");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const std::vector<LevelMaster1SO> levels =
+            levelFiles.empty() ? Tools::LoadLevels(contentDir) : Tools::LoadLevelFiles(levelFiles);
+        if (!solveLevel) {
+            return CheckAll(levels);
+        }
+        for (const LevelMaster1SO& level : levels) {
+            if (level.LevelId() == *solveLevel) {
+                return Solve(level);
+            }
+        }
+        std::cerr << "tessaly-levels: no level with id " << *solveLevel << "\n";
+    } catch (const std::exception& error) {
+        // Content errors name the file and the field; a cast too large for the search says so.
+        std::cerr << "tessaly-levels: " << error.what() << "\n";
+    }
+    return 2;
+}

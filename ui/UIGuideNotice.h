@@ -1,0 +1,17 @@
+// The HUD's floating notice text.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace Orlek::Tessaly {
+
+/// A short text that rises from the screen centre and fades.
+class UIGuideNotice : public Engine::Component {
+public:
+    /// Shows `noticeText` from the centre of the screen, rising over 3 s.
+    virtual void ShowNotice(const std::string& /*noticeText*/) {}
+};
+
+}  // namespace Orlek::Tessaly

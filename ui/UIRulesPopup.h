@@ -1,0 +1,24 @@
+// The rules popup: the level's rules text, filled once per scene.
+#pragma once
+
+#include <string>
+
+#include "ui/UIPopupBase.h"
+
+namespace Orlek::Tessaly {
+
+/// Rules popup.
+class UIRulesPopup : public UIPopupBase {
+public:
+    /// Sets the rules text.
+    virtual void InitData(const std::string& rules) { rulesText = rules; }
+    bool IsInitiated() const { return isInitiated; }
+    void SetIsInitiated(bool value) { isInitiated = value; }
+    const std::string& RulesText() const { return rulesText; }
+
+protected:
+    std::string rulesText;
+    bool isInitiated = false;
+};
+
+}  // namespace Orlek::Tessaly
