@@ -192,6 +192,9 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     runtime.SetRenderHook([&] {
         DrawList frame = BuildFrame();
         if (redraw || frame != last) {
+            if (redraw) {
+                painter->Invalidate();
+            }
             painter->Render(frame);
             last = std::move(frame);
             redraw = false;
@@ -199,6 +202,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         } else if (++unchanged == 2) {
             // Once the picture holds still, one more draw uses pictures rasterised at their
             // exact size (sharper than the steps used while sizes animate).
+            painter->Invalidate();
             painter->Render(last);
         }
     });

@@ -31,8 +31,9 @@ public:
     static Runtime* TryCurrent();
 
     /// Runs exactly one frame of `dt` seconds: input hook, fixed steps, Update, routines,
-    /// tweens, LateUpdate, render hook, deferred destroys, scene switch. Errors thrown by
-    /// components, routines or callbacks leave the frame and reach the caller.
+    /// tweens, LateUpdate, render hook, deferred destroys, scene switch. A component, routine
+    /// or callback that throws does not stop the others: the frame runs to its end, then the
+    /// first error is rethrown to the caller (later ones of that frame are logged).
     void Step(float dt);
     /// Runs one frame lasting what the clock driver says.
     void Step();

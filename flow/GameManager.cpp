@@ -5,8 +5,6 @@
 #include "data/LevelData1SO.h"
 #include "data/LevelDataMainSO.h"
 #include "data/UserDataSO.h"
-#include "engine/scene/SceneManager.h"  // FindObject.h needs the full type
-
 #include "engine/scene/FindObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Templates.h"

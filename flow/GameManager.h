@@ -49,7 +49,7 @@ public:
     void UnlockNextLevel(int nextLevelId);
     /// Marks the level list stale so that it shows new statuses.
     void ResetLevelsPopup();
-    /// Asks the store for a review.
+    /// Asks the store for a review (virtual so that tests can record it).
     virtual void RequestInAppReview() {}
 };
 

@@ -3,8 +3,6 @@
 
 #include <stdexcept>
 
-#include "engine/scene/SceneManager.h"  // FindObject.h needs the full type
-
 #include "engine/scene/FindObject.h"
 #include "engine/scene/Ref.h"
 

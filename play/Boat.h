@@ -30,6 +30,7 @@ public:
     /// Starts a level or a demo in `mode`: empties the current seats, moors at the original bank.
     void Init(GameMode mode);
 
+    /// Waiting, Crossing, or Finishing (stopped in mid-river).
     BoatState State() const { return state; }
     /// Crossing sets off towards the other bank; Waiting applies the resting scale.
     void SetState(BoatState value);
@@ -53,11 +54,17 @@ public:
     /// Tapping the boat acts as the Go button.
     void OnBoatClick();
 
+    /// Seats of the level's boat.
     int SlotNum() const { return slotNum; }
+    /// Seats taken in the current array.
     int CurrentSlotNum() const { return currentSlotNum; }
+    /// Summed weight aboard in the current array.
     int CurrentWeightLoad() const { return currentWeightLoad; }
+    /// Seconds from one mooring point to the other.
     float CrossingTime() const { return crossingTime; }
+    /// Scene units per second.
     float Speed() const { return speed; }
+    /// Which seat array is current.
     GameMode Mode() const { return gameMode; }
 
     void Awake() override;

@@ -74,26 +74,37 @@ public:
     /// Test control: toggles the rewarded-hint offer.
     void TEST_ShowSuggestRewared();
 
+    /// State of the level.
     PlayingState State() const { return state; }
     /// Finishing runs the win or failure handling, Init starts the Init routine.
     void SetState(PlayingState value);
+    /// Crossings completed in this attempt (or in the demo, while it plays).
     int MoveNum() const { return moveNum; }
     /// Stores the count and publishes `UpdateMoveNumEvent`.
     void SetMoveNum(int value);
+    /// The player's game or the demo.
     GameMode Mode() const { return mode; }
     /// Demo starts the demo, Normal gives the player's game back.
     void SetMode(GameMode value);
 
-    /// Bank lists of the current mode.
+    /// Who stands on the original bank, in the current mode.
     PassengerList& OriginalList();
+    /// Who stands on the destination bank, in the current mode.
     PassengerList& DestinationList();
 
+    /// Outcome, once the state is Finishing.
     GameResult Result() const { return gameResult; }
+    /// Where the last broken rule was found.
     FailLocation GetFailLocation() const { return failLocation; }
+    /// Message of the last broken rule.
     const std::string& FailDescription() const { return failDescription; }
+    /// Characters highlighted for the broken rule, until undo or reset.
     const PassengerList& FailPassengers() const { return failPassengers; }
+    /// Fail popups shown since the level was loaded.
     int FailPopupShowed() const { return failPopupShowed; }
+    /// The level being played.
     LevelData1SO* LevelData() const { return levelData.get(); }
+    /// The demo solution resolved against the cast.
     const std::vector<DemoStep<Engine::Ref<Passenger>>>& DemoSteps() const { return demoSteps; }
     /// The error that ended the last demo routine, empty if none.
     const std::string& DemoError() const { return demoError; }

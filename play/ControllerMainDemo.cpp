@@ -44,6 +44,10 @@ void ControllerMain::InitDemoSteps() {
 }
 
 void ControllerMain::OnDemoStarted() {
+    // A second start would save the demo's boat as the player's and lose the player's game.
+    if (mode == GameMode::Demo) {
+        return;
+    }
     InitRandomPosition();
     SetMode(GameMode::Demo);
 }
@@ -69,7 +73,7 @@ Engine::Routine ControllerMain::StartMoveInDemo() {
         FailDemo("Cannot find the next demo step!");
         co_return;
     }
-    // Copy: the step's entries are stable, but the list must not change under us.
+    // A copy, since the routine waits between boardings.
     const auto entries = demoSteps[static_cast<size_t>(moveNum)].boardingPassengers1;
     for (const auto& entry : entries) {
         Passenger* p = entry.Get();
@@ -95,6 +99,10 @@ Engine::Routine ControllerMain::StartMoveInDemo() {
 }
 
 void ControllerMain::OnDemoStopped() {
+    // Outside a demo there is nothing saved to restore; restoring would empty the boat's counts.
+    if (mode != GameMode::Demo) {
+        return;
+    }
     PlayClickSound();
     StopDemoMode();
 }

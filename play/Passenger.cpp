@@ -24,6 +24,7 @@ void Passenger::InitFromConfig(ObjectType type, int w, bool row, int slot,
     if (!initialSkin.empty() && characterAnimation) {
         characterAnimation->SetSkin(initialSkin);
         characterAnimation->SetSlotsToSetupPose();
+        characterAnimation->Refresh();
     }
 }
 

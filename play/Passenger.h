@@ -18,7 +18,7 @@ namespace Orlek::Tessaly {
 /// A character on the river; taps publish `SelectPassenger1Event`, the controller decides.
 class Passenger : public CrossingObject, public Core::IClickHandler {
 public:
-    bool hasAnim = true;
+    bool hasAnim = true;  ///< off: the character plays no animation
     std::string winAnimationName = "victory";
     std::string idleAnimationName = "idle";
     Engine::Ref<Engine::GameObject> indicatorCanvas;            ///< not used by this class
@@ -31,6 +31,7 @@ public:
     void HandleClick() override;
     /// Moves to its spot at `objectLocation`, idles, and scales to `scaleVector` over 0.5 s.
     void Init(ObjectLocation objectLocation, Engine::Vector3 scaleVector);
+    /// Sets the world position at once.
     void SetPosition(Engine::Vector3 position);
     /// Sets the scale at once; a running scale-in tween is dropped so that it cannot undo it.
     void SetLocalScale(Engine::Vector3 scale);
@@ -41,9 +42,13 @@ public:
     /// No effect: the controller moves the fail popup to the front instead.
     void ResetLayer() {}
 
+    /// Kind for the rules.
     ObjectType Type() const { return objectType; }
+    /// Boat seats it takes.
     int SlotInBoat() const { return slotInBoat; }
+    /// A boat leaves only with someone aboard who can row.
     bool CanRow() const { return canRow; }
+    /// Weight for Weight rules and the boat's weight load.
     int Weight() const { return weight; }
 
     void OnEnable() override;

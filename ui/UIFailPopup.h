@@ -9,6 +9,7 @@
 namespace Orlek::Tessaly {
 
 /// Fail popup; placed by where the rule was broken.
+/// The operations the level controller calls are virtual so that tests can record them.
 class UIFailPopup : public UIPopupBase {
 public:
     /// Places the panel for `failLocation` and shows the broken rule's message.

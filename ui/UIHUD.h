@@ -11,6 +11,7 @@ namespace Orlek::Tessaly {
 class UIGuideNotice;
 
 /// The HUD; its buttons raise events, the controller and game manager decide.
+/// The operations the level controller calls are virtual so that tests can record them.
 class UIHUD : public Engine::Component {
 public:
     Engine::Ref<UIGuideNotice> guideNotice;  ///< the floating notice

@@ -6,6 +6,7 @@
 namespace Orlek::Tessaly {
 
 /// Success popup.
+/// The operations the level controller calls are virtual so that tests can record them.
 class UISuccessPopup : public UIPopupBase {
 public:
     using UIPopupBase::Show;

@@ -10,6 +10,7 @@ namespace Orlek::Tessaly {
 class LevelData1SO;
 
 /// Tips popup.
+/// The operations the level controller calls are virtual so that tests can record them.
 class UITipsPopup : public UIPopupBase {
 public:
     /// Fills the popup for the level and shows it with tap-to-close.

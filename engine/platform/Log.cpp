@@ -10,7 +10,7 @@ namespace Orlek::Engine {
 
 namespace {
 std::atomic<bool> logEnabled{true};
-std::mutex sinkMutex;
+std::recursive_mutex sinkMutex;  // a sink may log again
 std::function<void(LogLevel, std::string_view)>& Sink() {
     static std::function<void(LogLevel, std::string_view)> sink;
     return sink;

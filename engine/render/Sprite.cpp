@@ -2,9 +2,9 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "engine/platform/Application.h"
@@ -42,43 +42,76 @@ bool ParseLength(const std::string& text, float& out) {
     return true;
 }
 
+// The value of attribute `name` in an element's text, e.g. width="240"; empty when absent.
+std::string Attribute(const std::string& tag, const std::string& name) {
+    size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string::npos) {
+        const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' ||
+                                          tag[at - 1] == '\n' || tag[at - 1] == '\r');
+        size_t i = at + name.size();
+        at = i;
+        if (!wordStart) {
+            continue;
+        }
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t')) {
+            ++i;
+        }
+        if (i >= tag.size() || tag[i] != '=') {
+            continue;
+        }
+        ++i;
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t')) {
+            ++i;
+        }
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) {
+            continue;
+        }
+        const size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string::npos) {
+            return {};
+        }
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return {};
+}
+
 bool SvgSize(const std::string& text, float& w, float& h) {
-    std::smatch tag;
-    if (!std::regex_search(text, tag, std::regex("<svg\\b[^>]*>"))) {
+    size_t start = text.find("<svg");
+    while (start != std::string::npos && start + 4 < text.size() &&
+           std::isspace(static_cast<unsigned char>(text[start + 4])) == 0 &&
+           text[start + 4] != '>') {
+        start = text.find("<svg", start + 4);
+    }
+    if (start == std::string::npos) {
         return false;
     }
-    const std::string svg = tag.str();
-    std::smatch m;
+    const size_t end = text.find('>', start);
+    if (end == std::string::npos) {
+        return false;
+    }
+    const std::string svg = text.substr(start, end - start);
     float aw = 0.0f;
     float ah = 0.0f;
-    const bool hasW =
-        std::regex_search(svg, m, std::regex("\\swidth\\s*=\\s*[\"']([^\"']*)[\"']")) &&
-        ParseLength(m[1].str(), aw);
-    const bool hasH =
-        std::regex_search(svg, m, std::regex("\\sheight\\s*=\\s*[\"']([^\"']*)[\"']")) &&
-        ParseLength(m[1].str(), ah);
-    if (hasW && hasH) {
+    if (ParseLength(Attribute(svg, "width"), aw) && ParseLength(Attribute(svg, "height"), ah)) {
         w = aw;
         h = ah;
         return true;
     }
-    if (std::regex_search(svg, m, std::regex("viewBox\\s*=\\s*[\"']([^\"']*)[\"']"))) {
-        std::string box = m[1].str();
-        for (char& c : box) {
-            if (c == ',') {
-                c = ' ';
-            }
+    std::string box = Attribute(svg, "viewBox");
+    for (char& c : box) {
+        if (c == ',') {
+            c = ' ';
         }
-        std::istringstream in(box);
-        float x = 0.0f;
-        float y = 0.0f;
-        float vw = 0.0f;
-        float vh = 0.0f;
-        if (in >> x >> y >> vw >> vh && vw > 0.0f && vh > 0.0f) {
-            w = vw;
-            h = vh;
-            return true;
-        }
+    }
+    std::istringstream in(box);
+    float x = 0.0f;
+    float y = 0.0f;
+    float vw = 0.0f;
+    float vh = 0.0f;
+    if (in >> x >> y >> vw >> vh && vw > 0.0f && vh > 0.0f) {
+        w = vw;
+        h = vh;
+        return true;
     }
     return false;
 }

@@ -13,8 +13,9 @@
 //    frame's fixed or update phase after it was enabled.
 //  - A frame: input -> FixedUpdate (zero or more fixed steps of 0.02 s) -> Update -> routines ->
 //    tweens -> LateUpdate -> render -> deferred destroys -> scene switch. Each phase runs the
-//    active and enabled components in executionOrder, then creation order; a component enabled
-//    during a phase joins from the next phase on, one disabled is skipped at once.
+//    active, enabled, started components in executionOrder, then creation order. One disabled
+//    during a phase is skipped at once; a new one waits for its Start, which runs before the
+//    next fixed step or Update phase (so in the next frame when added in Update or later).
 //  - Destroy: queued; at the end of the frame the component gets OnDisable (if enabled) and
 //    OnDestroy (if it was awake), then references to it read empty and it is freed.
 #pragma once

@@ -1,4 +1,4 @@
-// Handle to a running tween or sequence, with DOTween-like fluent settings.
+// Handle to a running tween or sequence, with fluent settings (ease, loops, delay, callbacks).
 #pragma once
 
 #include <functional>

@@ -11,7 +11,10 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     add_test(NAME tessaly.cli.failed_expect COMMAND ${CMAKE_COMMAND} -DMODE=expect ${run})
     add_test(NAME tessaly.cli.version COMMAND tessaly --version)
     set_tests_properties(tessaly.cli.version PROPERTIES PASS_REGULAR_EXPRESSION "^Tessaly [0-9]")
-    set_tests_properties(tessaly.window.tap_button PROPERTIES TIMEOUT 60)
+    # The desktop libraries a window loads (D-Bus, GL drivers) keep allocations to exit, which a
+    # sanitizer build would report as leaks; the game's own memory is checked by the other tests.
+    set_tests_properties(tessaly.window.tap_button PROPERTIES TIMEOUT 60
+                         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
   return()
 endif()

@@ -74,10 +74,9 @@ TEST_F(LifecycleTest, AFrameRunsItsPhasesInTheFixedOrder) {
         recorder->onUpdate = nullptr;
     };
     runtime.Step(0.02f);
-    EXPECT_THAT(log, ElementsAre("input", "A.FixedUpdate", "B.FixedUpdate", "A.Update",
-                                 "B.Update", "A.LateUpdate", "B.LateUpdate", "render",
-                                 "B.OnDisable", "B.OnDestroy", "A.OnDisable", "A.OnDestroy",
-                                 "scene built"));
+    EXPECT_THAT(log, ElementsAre("input", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
+                                 "A.LateUpdate", "B.LateUpdate", "render", "B.OnDisable",
+                                 "B.OnDestroy", "A.OnDisable", "A.OnDestroy", "scene built"));
     log.clear();
     runtime.SetInputHook(nullptr);
     runtime.SetRenderHook(nullptr);

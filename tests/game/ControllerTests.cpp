@@ -292,6 +292,32 @@ TEST_F(ControllerTest, HelpButtonsAnswerOnlyWhileSelecting) {
 namespace Orlek::Tessaly::PlayTest {
 namespace {
 
+TEST_F(PlayFixture, OnlyTheKindFarmerStaysSeatedAfterLanding) {
+    LevelMaster1Fields level = WolfGoatCabbage();
+    level.constraints.clear();
+    level.charactersConfig = {Character(ObjectType::Farmer, true), Character(ObjectType::Farmer_1),
+                              Character(ObjectType::Wolf)};
+    Build(level);
+    Cross({0, 1});
+    EXPECT_EQ(Seats(), (std::vector<int>{0, -1}));
+    EXPECT_EQ(Cast(1)->Location(), ObjectLocation::DestinationBank);
+}
+
+TEST_F(PlayFixture, DuringTheTutorialTapsAdvanceItAndTheSpotsComeInOrder) {
+    withTutorial = true;
+    Build(ShippedLevel("level_01.json"));
+    // Spots are handed out from the last anchor: the first character gets spot 3.
+    for (size_t i = 0; i < cast.size(); ++i) {
+        EXPECT_EQ(Cast(i)->randomOrigPos, ranOriginal->listTrans[3 - i]->position()) << i;
+    }
+    Tap(0);
+    EXPECT_EQ(tutorialPopup->nexts, std::vector<float>{1.0f});
+    Tap(2);
+    Go();
+    EXPECT_EQ(tutorialPopup->nexts, (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(controller->State(), PlayingState::Crossing);
+}
+
 TEST_F(PlayFixture, WinningLevelTwoAsksForAReviewWhenTheSuccessPopupAppears) {
     Build(NextLevel());  // id 2: a lone farmer rows across
     Cross({0});
@@ -331,6 +357,49 @@ TEST_F(PlayFixture, ABrokenRuleOnLandingCountsNoMoveAndUndoReturnsToTheBankLeft)
     EXPECT_EQ(Seats(), (std::vector<int>{kFarmer, kWolf}));
     EXPECT_EQ(controller->MoveNum(), 2);
     EXPECT_TRUE(Holds(controller->DestinationList(), {kGoat}));
+}
+
+}  // namespace
+}  // namespace Orlek::Tessaly::PlayTest
+
+namespace Orlek::Tessaly::PlayTest {
+namespace {
+
+// Plays level 1's solution in a fresh scene and records where everything stood after each
+// crossing.
+std::vector<Vector3> PlayedTrace(uint32_t seed) {
+    Core::Event::EventManager::ResetForTests();
+    PlayScene scene;
+    Engine::Random::Seed(seed);
+    scene.Build(ShippedLevel("level_01.json"));
+    std::vector<Vector3> trace;
+    const std::vector<std::vector<size_t>> taps = {{0, 2}, {}, {1}, {2}, {3}, {}, {2}};
+    for (const auto& riders : taps) {
+        for (size_t i : riders) {
+            scene.Tap(i);
+        }
+        scene.Go();
+        for (int frame = 0; frame < 200 && scene.controller->State() == PlayingState::Crossing;
+             ++frame) {
+            scene.runtime.Step(kDt);
+        }
+        scene.runtime.StepFrames(4, kDt);
+        trace.push_back(scene.boat->transform()->position());
+        for (const auto& p : scene.cast) {
+            trace.push_back(p->transform()->position());
+            trace.push_back(p->transform()->localScale());
+        }
+    }
+    trace.push_back(Vector3{static_cast<float>(scene.controller->MoveNum()),
+                            static_cast<float>(scene.controller->Result())});
+    Core::Event::EventManager::ResetForTests();
+    return trace;
+}
+
+TEST(PlayReplay, TheSameTapsWithTheSameSeedGiveTheSameGame) {
+    const auto first = PlayedTrace(11);
+    EXPECT_EQ(first.back(), Vector3(7.0f, static_cast<float>(GameResult::Win)));
+    EXPECT_EQ(PlayedTrace(11), first);
 }
 
 }  // namespace

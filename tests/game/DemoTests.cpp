@@ -124,6 +124,21 @@ TEST_F(DemoTest, StoppingRightAfterTheStartLeavesNoScalingBehind) {
     EXPECT_EQ(Cast(kGoat)->transform()->localScale(), Vector3(0.5f, 0.5f, 0.5f));
 }
 
+TEST_F(DemoTest, OnlyOneDemoRunsAndOnlyARunningDemoCanBeStopped) {
+    Build(WolfGoatCabbage());
+    Cross({kFarmer, kGoat});
+    const Snapshot before = Take();
+    StopDemo();  // no demo runs: the player's boat is left alone
+    EXPECT_EQ(Take(), before);
+
+    StartDemo();
+    Step(30);
+    StartDemo();  // a second start while the first plays is ignored
+    StepUntil([this] { return controller->Mode() == GameMode::Normal; }, 600);
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(notice->notices.size(), 7u);
+}
+
 TEST_F(DemoTest, SeatedFarmersArePassedOverAndEachBoardingWaitsOneSecond) {
     Build(WolfGoatCabbage());
     StartDemo();

@@ -73,6 +73,15 @@ struct RecordingGameManager : GameManager {
     void RequestInAppReview() override { ++reviews; }
 };
 
+struct RecordingTutorial : UITutorialPopup {
+    bool canShow = false;
+    bool showing = false;
+    std::vector<float> nexts;
+    bool CanShowTutorial() const override { return canShow; }
+    bool IsShowing() const override { return showing; }
+    void OnNext(float waitTime) override { nexts.push_back(waitTime); }
+};
+
 struct RecordingNotice : UIGuideNotice {
     std::vector<std::string> notices;
     void ShowNotice(const std::string& text) override { notices.push_back(text); }
@@ -217,6 +226,8 @@ public:
     Ref<UIRulesPopup> rulesPopup;
     Ref<TimeManager> timeManager;
     Ref<RecordingGameManager> gameManager;
+    Ref<RecordingTutorial> tutorialPopup;
+    bool withTutorial = false;  ///< set before Build: the first-level tutorial shows
     Ref<Engine::GameObject> stage;
     std::vector<Ref<Passenger>> cast;  ///< in charactersConfig order
 
@@ -379,7 +390,11 @@ private:
         skipPopup = MakePopup<UISkipPopup>(scene, "UISkipPopup", nullptr);
         rulesPopup = MakePopup<UIRulesPopup>(scene, "UIRulesPopup", nullptr);
         auto* suggest = MakePopup<UISuggestRewardedPopup>(scene, "UISuggestRewardedPopup", nullptr);
-        auto* tutorial = scene.CreateGameObject("UITutorialPopup")->AddComponent<UITutorialPopup>();
+        auto* tutorial =
+            scene.CreateGameObject("UITutorialPopup")->AddComponent<RecordingTutorial>();
+        tutorial->canShow = withTutorial;
+        tutorial->showing = withTutorial;
+        tutorialPopup = tutorial;
         auto* levelsPopup = MakePopup<UILevelsPopup>(scene, "UILevelsPopup", nullptr);
         gm->levelsPopup = levelsPopup;
 

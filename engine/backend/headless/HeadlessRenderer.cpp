@@ -22,6 +22,7 @@ HeadlessRenderer::HeadlessRenderer(int pixelW, int pixelH, float designW, float 
         return;
     }
     painter_ = std::make_unique<SdlRenderer>(renderer_.get(), designW, designH);
+    painter_->SetPartialRedraw(true);
 }
 
 // The painter's textures belong to the renderer, so they go first.

@@ -43,6 +43,11 @@ SdlLibraries::~SdlLibraries() {
     if (video_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     }
+    // The last user shuts SDL down fully: that also frees its per-thread error text and the
+    // desktop bus connection video opened, which nothing else releases.
+    if (ok_ && imageUsers == 0) {
+        SDL_Quit();
+    }
 }
 
 }  // namespace Orlek::Engine

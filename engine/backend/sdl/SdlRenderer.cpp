@@ -29,6 +29,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, float designW, float designH)
 }
 
 void SdlRenderer::SetOutputSize(int pixelW, int pixelH) {
+    fullFrames_ = 2;
     outputW_ = pixelW;
     outputH_ = pixelH;
     box_ =
@@ -44,7 +45,19 @@ float SdlRenderer::RasterScale(float drawScale) {
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad) {
+    return TextureFor(quad, nullptr, nullptr);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad, const RasterSize* keep,
+                                     RasterSize* used) {
     const Sprite& sprite = *quad.sprite;
+    if (keep != nullptr && keep->w > 0) {
+        // Unchanged and only partly repainted: the same picture, or the repaint would show a seam.
+        if (used != nullptr) {
+            *used = *keep;
+        }
+        return textures_.Get(sprite, keep->w, keep->h);
+    }
     const float fullW = quad.fullW > 0.0f ? quad.fullW : quad.dst.w / std::max(quad.uv.w, 1e-4f);
     const float fullH = quad.fullH > 0.0f ? quad.fullH : quad.dst.h / std::max(quad.uv.h, 1e-4f);
     const int exactW = std::max(1, static_cast<int>(std::lround(fullW * box_.scale)));
@@ -54,18 +67,22 @@ SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad) {
         seen.frames = seen.lastFrame + 1 == frame_ ? seen.frames + 1 : 1;
         seen.lastFrame = frame_;
     }
-    if (seen.frames >= kStableFrames) {
-        return textures_.Get(sprite, exactW, exactH);
+    RasterSize size{exactW, exactH};
+    if (seen.frames < kStableFrames) {
+        const float nativeW = std::max(sprite.width(), 1.0f) * box_.scale;
+        const float nativeH = std::max(sprite.height(), 1.0f) * box_.scale;
+        const float raster = RasterScale(
+            std::max(static_cast<float>(exactW) / nativeW, static_cast<float>(exactH) / nativeH));
+        size = {static_cast<int>(std::lround(nativeW * raster)),
+                static_cast<int>(std::lround(nativeH * raster))};
     }
-    const float nativeW = std::max(sprite.width(), 1.0f) * box_.scale;
-    const float nativeH = std::max(sprite.height(), 1.0f) * box_.scale;
-    const float raster = RasterScale(
-        std::max(static_cast<float>(exactW) / nativeW, static_cast<float>(exactH) / nativeH));
-    return textures_.Get(sprite, static_cast<int>(std::lround(nativeW * raster)),
-                         static_cast<int>(std::lround(nativeH * raster)));
+    if (used != nullptr) {
+        *used = size;
+    }
+    return textures_.Get(sprite, size.w, size.h);
 }
 
-void SdlRenderer::DrawQuad(const QuadCommand& quad) {
+void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, RasterSize* used) {
     if (quad.color.a <= 0.0f || quad.dst.w <= 0.0f || quad.dst.h <= 0.0f) {
         return;
     }
@@ -80,7 +97,7 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_Texture* texture = TextureFor(quad);
+    SDL_Texture* texture = TextureFor(quad, keep, used);
     if (texture == nullptr) {
         return;
     }
@@ -110,7 +127,61 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::Draw(const DrawList& frame) {
+DrawRect SdlRenderer::Bounds(const DrawCommand& command, float designW) {
+    if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+        if (quad->angle == 0.0f) {
+            return quad->dst;
+        }
+        const float cx = quad->dst.x + quad->dst.w * quad->pivotX;
+        const float cy = quad->dst.y + quad->dst.h * quad->pivotY;
+        const float dx = std::max(quad->pivotX, 1.0f - quad->pivotX) * quad->dst.w;
+        const float dy = std::max(quad->pivotY, 1.0f - quad->pivotY) * quad->dst.h;
+        const float r = std::hypot(dx, dy);
+        return {cx - r, cy - r, 2.0f * r, 2.0f * r};
+    }
+    const auto& text = std::get<TextCommand>(command);
+    // Lines may overflow the box: allow for every line break and wrap it could make.
+    const float size = std::max(text.fontSize, 1.0f);
+    float lines = 1.0f;
+    for (const char c : text.text) {
+        lines += c == '\n' ? 1.0f : 0.0f;
+    }
+    if (text.wrap && text.box.w > 0.0f) {
+        lines += static_cast<float>(text.text.size()) * size * 0.7f / text.box.w;
+    }
+    const float height = lines * size * 1.4f * std::max(text.lineSpacing, 1.0f);
+    const float x0 = text.wrap ? text.box.x - size : 0.0f;
+    const float x1 = text.wrap ? text.box.x + text.box.w + size : designW;
+    return {x0, text.box.y - height, x1 - x0, text.box.h + 2.0f * height};
+}
+
+namespace {
+
+void Unite(DrawRect& into, const DrawRect& r, bool& any) {
+    if (r.w <= 0.0f || r.h <= 0.0f) {
+        return;
+    }
+    if (!any) {
+        into = r;
+        any = true;
+        return;
+    }
+    const float x0 = std::min(into.x, r.x);
+    const float y0 = std::min(into.y, r.y);
+    const float x1 = std::max(into.x + into.w, r.x + r.w);
+    const float y1 = std::max(into.y + into.h, r.y + r.h);
+    into = {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
+                       const std::vector<bool>* changed) {
+    std::vector<RasterSize> used(frame.commands.size());
     ++frame_;
     // Sizes seen in an animation are forgotten once it has moved on.
     if (frame_ % 120 == 0) {
@@ -124,6 +195,40 @@ void SdlRenderer::Draw(const DrawList& frame) {
     const Uint8 g = Color::ToByte(frame.clearColor.g);
     const Uint8 b = Color::ToByte(frame.clearColor.b);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clip != nullptr) {
+        SDL_Rect part;
+        if (SDL_IntersectRect(clip, &area, &part) == SDL_FALSE) {
+            return;
+        }
+        SDL_RenderSetClipRect(renderer_, &part);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+        SDL_RenderFillRect(renderer_, &part);
+        for (size_t i = 0; i < frame.commands.size(); ++i) {
+            const DrawCommand& command = frame.commands[i];
+            const bool same =
+                changed != nullptr && i < changed->size() && !(*changed)[i] && i < raster_.size();
+            if (same) {
+                used[i] = raster_[i];
+            }
+            const DrawRect d = Bounds(command, designW_);
+            const SDL_Rect reach{static_cast<int>(std::floor(box_.offsetX + d.x * box_.scale)) - 1,
+                                 static_cast<int>(std::floor(box_.offsetY + d.y * box_.scale)) - 1,
+                                 static_cast<int>(std::ceil(d.w * box_.scale)) + 3,
+                                 static_cast<int>(std::ceil(d.h * box_.scale)) + 3};
+            if (!Overlaps(reach, part)) {
+                continue;
+            }
+            if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+                DrawQuad(*quad, same ? &raster_[i] : nullptr, &used[i]);
+            } else if (const auto* text = std::get_if<TextCommand>(&command)) {
+                text_.Draw(*text, box_);
+            }
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        raster_ = std::move(used);
+        return;
+    }
     if (area.x == 0 && area.y == 0 && area.w == outputW_ && area.h == outputH_) {
         // No bars: one pass over the pixels.
         SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
@@ -136,18 +241,67 @@ void SdlRenderer::Draw(const DrawList& frame) {
         SDL_RenderFillRect(renderer_, &area);
     }
     SDL_RenderSetClipRect(renderer_, &area);
-    for (const DrawCommand& command : frame.commands) {
-        if (const auto* quad = std::get_if<QuadCommand>(&command)) {
-            DrawQuad(*quad);
-        } else if (const auto* text = std::get_if<TextCommand>(&command)) {
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i])) {
+            DrawQuad(*quad, nullptr, &used[i]);
+        } else if (const auto* text = std::get_if<TextCommand>(&frame.commands[i])) {
             text_.Draw(*text, box_);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    raster_ = std::move(used);
 }
 
 void SdlRenderer::Render(const DrawList& frame) {
-    Draw(frame);
+    const long long areaPixels =
+        static_cast<long long>(std::lround(box_.width)) * std::lround(box_.height);
+    if (!partialRedraw_ || fullFrames_ > 0 || frame.clearColor != last_.clearColor) {
+        fullFrames_ = std::max(0, fullFrames_ - 1);
+        Draw(frame);
+        lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+    } else {
+        // What changed: the old and new reach of every command that differs, by position.
+        DrawRect dirty;
+        bool any = false;
+        const size_t n = std::max(frame.commands.size(), last_.commands.size());
+        std::vector<bool> changed(frame.commands.size(), true);
+        for (size_t i = 0; i < n; ++i) {
+            const bool inNew = i < frame.commands.size();
+            const bool inOld = i < last_.commands.size();
+            if (inNew && inOld && frame.commands[i] == last_.commands[i]) {
+                changed[i] = false;
+                continue;
+            }
+            if (inNew) {
+                Unite(dirty, Bounds(frame.commands[i], designW_), any);
+            }
+            if (inOld) {
+                Unite(dirty, Bounds(last_.commands[i], designW_), any);
+            }
+        }
+        if (!any) {
+            lastPainted_ = 0;
+            if (&frame != &last_) {
+                last_ = frame;
+            }
+            return;
+        }
+        const int x0 = static_cast<int>(std::floor(box_.offsetX + dirty.x * box_.scale)) - 2;
+        const int y0 = static_cast<int>(std::floor(box_.offsetY + dirty.y * box_.scale)) - 2;
+        const int x1 =
+            static_cast<int>(std::ceil(box_.offsetX + (dirty.x + dirty.w) * box_.scale)) + 2;
+        const int y1 =
+            static_cast<int>(std::ceil(box_.offsetY + (dirty.y + dirty.h) * box_.scale)) + 2;
+        const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+        const long long clipPixels = static_cast<long long>(clip.w) * clip.h;
+        if (clipPixels * 2 > areaPixels) {
+            Draw(frame);
+            lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+        } else {
+            Draw(frame, &clip, &changed);
+            lastPainted_ = clipPixels;
+        }
+    }
     SDL_RenderPresent(renderer_);
     if (&frame != &last_) {
         last_ = frame;

@@ -3,10 +3,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -21,9 +23,23 @@ public:
 
     /// The output's pixel size changed (window resize, HiDPI).
     void SetOutputSize(int pixelW, int pixelH);
-    /// Draws a frame without presenting it.
-    void Draw(const DrawList& frame);
+    /// Draws a frame without presenting it; with `clip` (output pixels) only that part, where
+    /// commands not marked in `changed` keep the pictures they were last drawn with.
+    void Draw(const DrawList& frame, const SDL_Rect* clip = nullptr,
+              const std::vector<bool>* changed = nullptr);
+    /// Draws the frame, repainting only what changed since the last one when the output keeps
+    /// its pixels between frames (software renderer), then presents it.
     void Render(const DrawList& frame) override;
+    /// Whether the output keeps its pixels after a present, so that Render may repaint only
+    /// the changed part (true for SDL's software renderer, false for OpenGL).
+    void SetPartialRedraw(bool enabled) { partialRedraw_ = enabled; }
+    /// The next Render repaints everything (the window was uncovered, say).
+    void Invalidate() { fullFrames_ = std::max(fullFrames_, 1); }
+    /// Output pixels painted by the last Render (for tests: 0 when nothing changed).
+    long long lastPaintedPixels() const { return lastPainted_; }
+
+    /// Where a command may put ink, in design pixels (generous for text).
+    static DrawRect Bounds(const DrawCommand& command, float designW);
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     Letterbox letterbox() const override { return box_; }
 
@@ -41,7 +57,12 @@ public:
     SDL_Texture* TextureFor(const QuadCommand& quad);
 
 private:
-    void DrawQuad(const QuadCommand& quad);
+    struct RasterSize {
+        int w = 0;
+        int h = 0;
+    };
+    SDL_Texture* TextureFor(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
+    void DrawQuad(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
 
     struct SizeSeen {
         uint64_t lastFrame = 0;
@@ -60,6 +81,10 @@ private:
     TextureCache textures_;
     TextPainter text_;
     DrawList last_;
+    std::vector<RasterSize> raster_;  ///< picture size each command of last_ was drawn from
+    int fullFrames_ = 2;  ///< whole frames still due (two settle sprites at their exact size)
+    bool partialRedraw_ = false;
+    long long lastPainted_ = 0;
 };
 
 }  // namespace Orlek::Engine

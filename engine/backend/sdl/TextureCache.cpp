@@ -3,7 +3,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace Orlek::Engine {
 
@@ -59,7 +62,17 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
 SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes) {
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
     if (pixelW > 0) {
-        SDL_RWops* rw = SDL_RWFromFile(sprite.path().c_str(), "rb");
+        std::ifstream in(sprite.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = bytes.str();
+        // SDL_image leaks on input that is not SVG at all, so such files never reach it.
+        if (!in || text.find("<svg") == std::string::npos) {
+            std::fprintf(stderr, "art file '%s': cannot be drawn: not an SVG picture\n",
+                         sprite.path().c_str());
+            return nullptr;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
         if (rw != nullptr) {
             surface.reset(IMG_LoadSizedSVG_RW(rw, pixelW, pixelH));
             SDL_RWclose(rw);

@@ -1,0 +1,113 @@
+// Start-up order: services when created; records, version, swing and the background load when
+// started. The bar is the smaller of load progress and elapsed time, so it is full only when the
+// scene is loaded and the minimum time has passed; the switch happens in that same frame.
+#include "flow/StartScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/GameSettingSO.h"
+#include "data/LevelDataMainSO.h"
+#include "data/RunningModeTests.h"
+#include "data/Strings.h"
+#include "data/TextFormat.h"
+#include "data/UserDataSO.h"
+#include "engine/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "services/ads/AdManagerFactory.h"
+#include "services/analytics/GameAnalytics.h"
+
+namespace Orlek::Tessaly {
+
+namespace {
+bool& SkipFlag() {
+    static bool skip = false;
+    return skip;
+}
+
+constexpr float kTitleSwingDegrees = 1.0f;
+constexpr float kTitleSwingLeg = 0.5f;
+}  // namespace
+
+void StartScene::SetSkipMinLoading(bool skip) {
+    SkipFlag() = skip;
+}
+
+bool StartScene::SkipMinLoading() {
+    return SkipFlag();
+}
+
+void StartScene::Awake() {
+    if (!gameSetting || !userData || !levelDataMain) {
+        Engine::Log::Error("StartScene: the settings, player record or level list is not wired");
+    }
+    Engine::Log::SetEnabled(false);
+    InitThirdPartySdks();
+}
+
+void StartScene::InitThirdPartySdks() {
+    const bool production = gameSetting && Utils::IsProductionMode(*gameSetting);
+    Analytics::GameAnalytics::InitializeAnalytics(production);
+    Ads::AdManagerFactory::GetAdManager()->Init(production);
+}
+
+void StartScene::Start() {
+    if (!gameSetting || !userData || !levelDataMain) {
+        return;  // reported when created
+    }
+    userData->LoadData(*gameSetting);
+    loadingTimer = 0.0f;
+    if (versionText) {
+        versionText->SetText(
+            FormatText(Strings::VERSION_TEXT_FORMAT, {Engine::Application::version()}));
+    }
+    if (gameTitle) {
+        Engine::Transform* title = gameTitle->transform();
+        title->SetLocalRotation(-kTitleSwingDegrees);
+        gameTitleTweener = Engine::Tweens::LocalRotate(title, kTitleSwingDegrees, kTitleSwingLeg)
+                               .SetEase(Engine::Ease::Linear)
+                               .SetLoops(-1, Engine::LoopType::Yoyo);
+    }
+    levelDataMain->LoadData(*gameSetting);
+    levelDataMain->SetCurrentLevelData(userData->GetCurrentLevelId());
+    StartRoutine(LoadGameScene());
+}
+
+Engine::Routine StartScene::LoadGameScene() {
+    const std::string sceneName = gameSetting->GameSceneName();
+    std::shared_ptr<Engine::AsyncOperation> load =
+        Engine::Runtime::Current().scenes().LoadSceneAsync(sceneName);
+    if (!load) {
+        // Logged by the scene manager; the start scene stays, with the bar empty.
+        co_return;
+    }
+    load->allowSceneActivation = false;
+    const float minTime = SkipMinLoading() ? 0.0f : MIN_LOADING_TIME;
+    while (!load->isDone()) {
+        loadingTimer += Engine::Time::deltaTime();
+        const float loaded = std::clamp(load->progress() / LOADED_PROGRESS, 0.0f, 1.0f);
+        const float timed = minTime > 0.0f ? loadingTimer / minTime : 1.0f;
+        if (loadingBar) {
+            loadingBar->SetValue(std::min(loaded, timed));
+        }
+        if (loadingTimer >= minTime) {
+            load->allowSceneActivation = true;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+void StartScene::OnDestroy() {
+    if (gameTitleTweener.IsActive()) {
+        gameTitleTweener.Kill(false);
+    }
+    gameTitleTweener = Engine::Tween{};
+}
+
+}  // namespace Orlek::Tessaly

@@ -1,0 +1,140 @@
+// The start scene's wiring, as a content author would set it up in an editor.
+#include "scenes/StartSceneBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "data/GameData.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "flow/StartScene.h"
+
+namespace Orlek::Tessaly {
+
+using namespace Orlek::Engine;
+
+namespace {
+
+constexpr const char* kTitleFont = "fonts/Comfortaa-Bold.ttf";
+
+std::shared_ptr<Sprite> Art(const std::string& path) {
+    std::string error;
+    auto sprite = Sprite::Load(path, &error);
+    if (!sprite) {
+        Log::Error("start scene: " + error);
+    }
+    return sprite;
+}
+
+RectTransform* Ui(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                  Vector2 position, Vector2 size) {
+    GameObject* object = scene.CreateGameObject(name, parent);
+    auto* rt = object->AddComponent<RectTransform>();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent) {
+    GameObject* object = scene.CreateGameObject(name, parent);
+    auto* rt = object->AddComponent<RectTransform>();
+    rt->SetAnchorMin({0.0f, 0.0f});
+    rt->SetAnchorMax({1.0f, 1.0f});
+    rt->SetSizeDelta({0.0f, 0.0f});
+    rt->SetAnchoredPosition({0.0f, 0.0f});
+    return rt;
+}
+
+}  // namespace
+
+void BuildStartScene(Scene& scene, GameData& data) {
+    GameObject* cameraObject = scene.CreateGameObject("Camera");
+    cameraObject->AddComponent<Camera>()->backgroundColor = Color::FromBytes(0x9f, 0xd6, 0xf2);
+
+    GameObject* canvasObject = scene.CreateGameObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto* canvasRect = canvasObject->AddComponent<RectTransform>();
+    canvasRect->SetAnchorMin({0.0f, 0.0f});
+    canvasRect->SetAnchorMax({1.0f, 1.0f});
+    canvasRect->SetSizeDelta({0.0f, 0.0f});
+    canvasRect->SetAnchoredPosition({0.0f, 0.0f});
+    Transform* root = canvasObject->transform();
+
+    auto* background = Stretch(scene, "Background", root)->gameObject()->AddComponent<Image>();
+    background->sprite = Art("art/sky.svg");
+    background->raycastTarget = false;
+
+    // The logo and the name swing together about the logo's centre.
+    RectTransform* titleRect =
+        Ui(scene, "GameTitle", root, {0.5f, 0.5f}, {0.0f, 330.0f}, {720.0f, 380.0f});
+    auto* logo = titleRect->gameObject()->AddComponent<Image>();
+    logo->sprite = Art("art/logo.svg");
+    logo->preserveAspect = true;
+    logo->raycastTarget = false;
+    auto* titleText = Ui(scene, "TitleText", titleRect->transform(), {0.5f, 0.0f},
+                         {0.0f, -90.0f}, {900.0f, 170.0f})
+                          ->gameObject()
+                          ->AddComponent<Text>();
+    titleText->font = kTitleFont;
+    titleText->fontSize = 132.0f;
+    titleText->color = Color::FromBytes(0x3d, 0x33, 0x50);
+    titleText->raycastTarget = false;
+    titleText->SetText("Tessaly");
+
+    RectTransform* barRect =
+        Ui(scene, "LoadingBar", root, {0.5f, 0.5f}, {0.0f, -420.0f}, {800.0f, 70.0f});
+    auto* barImage = barRect->gameObject()->AddComponent<Image>();
+    barImage->sprite = Art("art/bar_bg.svg");
+    RectTransform* fillRect =
+        Ui(scene, "Fill", barRect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 50.0f});
+    auto* fill = fillRect->gameObject()->AddComponent<Image>();
+    fill->sprite = Art("art/bar_fill.svg");
+    fill->type = Image::Type::Filled;
+    fill->raycastTarget = false;
+    fill->SetFillAmount(0.0f);
+    auto* bar = barRect->gameObject()->AddComponent<Slider>();
+    bar->interactable = false;
+    bar->SetValueWithoutNotify(0.0f);
+    // A filled picture keeps the bar's rounded ends, where a stretched one would squash them.
+    bar->onValueChanged.AddListener(fill, [fill](float value) { fill->SetFillAmount(value); });
+
+    auto* loadingText = Ui(scene, "LoadingText", root, {0.5f, 0.5f}, {0.0f, -340.0f},
+                           {800.0f, 70.0f})
+                            ->gameObject()
+                            ->AddComponent<Text>();
+    loadingText->fontSize = 44.0f;
+    loadingText->color = Color::White();
+    loadingText->raycastTarget = false;
+    loadingText->SetText("Loading...");
+
+    auto* version = Ui(scene, "VersionText", root, {0.5f, 0.0f}, {0.0f, 80.0f}, {600.0f, 60.0f})
+                        ->gameObject()
+                        ->AddComponent<Text>();
+    version->fontSize = 36.0f;
+    version->color = Color::White();
+    version->raycastTarget = false;
+
+    auto* start = scene.CreateGameObject("StartScene")->AddComponent<StartScene>();
+    start->loadingBar = bar;
+    start->levelDataMain = data.levelDataMain;
+    start->userData = data.userData;
+    start->gameSetting = data.content.settings;
+    start->versionText = version;
+    start->gameTitle = titleRect->gameObject();
+}
+
+void RegisterStartScene(SceneManager& scenes, GameData& data) {
+    scenes.Register(kStartScene, [&data](Scene& scene) { BuildStartScene(scene, data); });
+}
+
+}  // namespace Orlek::Tessaly

@@ -1,0 +1,109 @@
+// Interface building helpers.
+#include "scenes/UiBuilder.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace Orlek::Tessaly::UiBuilder {
+
+using namespace Orlek::Engine;
+
+namespace {
+constexpr float kDesignHeight = 1920.0f;
+}  // namespace
+
+std::shared_ptr<Sprite> Art(const std::string& path, float pivotX, float pivotY) {
+    std::string error;
+    auto sprite = Sprite::Load(path, &error);
+    if (!sprite) {
+        std::fprintf(stderr, "game scene: %s\n", error.c_str());
+        return nullptr;
+    }
+    sprite->SetPivot(pivotX, pivotY);
+    return sprite;
+}
+
+RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent) {
+    auto* rt = scene.CreateGameObject(name, parent)->AddComponent<RectTransform>();
+    rt->SetAnchorMin({0.0f, 0.0f});
+    rt->SetAnchorMax({1.0f, 1.0f});
+    rt->SetSizeDelta({0.0f, 0.0f});
+    rt->SetAnchoredPosition({0.0f, 0.0f});
+    return rt;
+}
+
+RectTransform* ScreenBox(Scene& scene, const std::string& name, Transform* parent, Edge edge,
+                         float x, float y, float width, float height) {
+    auto* rt = scene.CreateGameObject(name, parent)->AddComponent<RectTransform>();
+    Vector2 anchor{0.0f, 0.5f};
+    Vector2 position{x, kDesignHeight * 0.5f - y};
+    if (edge == Edge::Top) {
+        anchor = {0.0f, 1.0f};
+        position = {x, -y};
+    } else if (edge == Edge::Bottom) {
+        anchor = {0.0f, 0.0f};
+        position = {x, kDesignHeight - y};
+    }
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetSizeDelta({width, height});
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform* ChildBox(Scene& scene, const std::string& name, Transform* parent, float dx,
+                        float dy, float width, float height) {
+    auto* rt = scene.CreateGameObject(name, parent)->AddComponent<RectTransform>();
+    rt->SetSizeDelta({width, height});
+    rt->SetAnchoredPosition({dx, dy});
+    return rt;
+}
+
+Image* AddPicture(RectTransform* box, const std::string& art) {
+    auto* image = box->gameObject()->AddComponent<Image>();
+    image->sprite = Art(art);
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* AddText(RectTransform* box, const std::string& text, float fontSize, Color color,
+              const char* font, TextAnchor alignment) {
+    auto* t = box->gameObject()->AddComponent<Text>();
+    t->SetText(text);
+    t->fontSize = fontSize;
+    t->color = color;
+    t->font = font;
+    t->alignment = alignment;
+    t->raycastTarget = false;
+    return t;
+}
+
+Button* AddButton(RectTransform* box, const std::string& baseArt, const std::string& iconArt,
+                  const std::string& caption, float captionSize) {
+    GameObject* object = box->gameObject();
+    auto* base = object->AddComponent<Image>();
+    base->sprite = Art(baseArt);
+    auto* button = object->AddComponent<Button>();
+    Scene& scene = *object->scene();
+    const Vector2 size = box->sizeDelta();
+    // The face sits a little above the picture's centre (the lip is below it).
+    const float faceY = size.y * 0.03f;
+    const float iconSize = std::min(size.x, size.y) * 0.55f;
+    if (!iconArt.empty()) {
+        const float iconX = caption.empty() ? 0.0f : -size.x * 0.5f + size.y * 0.5f;
+        AddPicture(ChildBox(scene, "Icon", box->transform(), iconX, faceY, iconSize, iconSize),
+                   iconArt);
+    }
+    if (!caption.empty()) {
+        const float left = iconArt.empty() ? 0.0f : size.y * 0.6f;
+        AddText(ChildBox(scene, "Label", box->transform(), left * 0.5f, faceY, size.x - left,
+                         size.y * 0.8f),
+                caption, captionSize, Color::White());
+    }
+    return button;
+}
+
+}  // namespace Orlek::Tessaly::UiBuilder

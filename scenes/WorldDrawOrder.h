@@ -1,0 +1,17 @@
+// Drawing order of the river's pictures: whatever stands lower on screen is drawn in front.
+#pragma once
+
+namespace Orlek::Tessaly::WorldDrawOrder {
+
+/// Sorting order of a picture whose feet (or waterline) are at world height `y`.
+int ForHeight(float y);
+/// Seated characters sit between the boat's back and its front wall.
+inline constexpr int kSeatedAboveBoat = 1;
+/// The boat's front wall over its seated characters.
+inline constexpr int kFrontAboveBoat = 2;
+/// The fail popup's dimming layer, over every standing picture.
+inline constexpr int kFailBackdrop = 5000;
+/// Characters that broke a rule, over the dimming layer.
+inline constexpr int kHighlighted = 6000;
+
+}  // namespace Orlek::Tessaly::WorldDrawOrder

@@ -1,0 +1,119 @@
+// Widget behaviour that shows on screen: slider value and fill, text wrapping, texture caching.
+#include <gtest/gtest.h>
+
+#include "SdlTestScene.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace Orlek::Engine::Testing {
+namespace {
+
+TEST(Slider, ValueClampsMovesTheFillAndFollowsThePointer) {
+    SceneRig rig;
+    GameObject* canvas = rig.MakeCanvas("Canvas");
+    Image* track = rig.UiImage("Slider", canvas, {540.0f, 960.0f}, {800.0f, 60.0f});
+    GameObject* fillObject = GameObject::Create("Fill", track->transform());
+    auto* fill = fillObject->AddComponent<RectTransform>();
+    fill->SetAnchorMin({0.0f, 0.0f});
+    fill->SetAnchorMax({1.0f, 1.0f});
+    fill->SetSizeDelta({0.0f, 0.0f});
+    auto* slider = track->gameObject()->AddComponent<Slider>();
+    slider->fillRect = fill;
+    std::vector<float> heard;
+    slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+
+    slider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.25f);
+    EXPECT_NEAR(fill->worldRect().width, 200.0f, 1e-3f);
+    slider->SetValue(7.0f);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+    slider->SetValue(1.0f);  // unchanged: no news
+    slider->SetValueWithoutNotify(0.5f);
+    EXPECT_EQ(heard, (std::vector<float>{0.25f, 1.0f}));
+
+    // Pressing at three quarters of the track, then dragging to its left end.
+    PointerInput input;
+    input.Handle({PointerAction::Down, 0, {740.0f, 960.0f}});
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+    input.Handle({PointerAction::Move, 0, {100.0f, 960.0f}});
+    EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+    input.Handle({PointerAction::Up, 0, {100.0f, 960.0f}});
+    slider->interactable = false;
+    input.Handle({PointerAction::Down, 0, {940.0f, 960.0f}});
+    EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+}
+
+// Rows of the picture holding dark ink within a column range.
+std::vector<bool> InkRows(const SceneRig& rig, int x0, int x1, int h) {
+    std::vector<bool> rows(static_cast<size_t>(h), false);
+    for (int y = 0; y < h; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t p = rig.At(x, y);
+            if (R(p) < 90 && G(p) < 90 && B(p) < 90) {
+                rows[static_cast<size_t>(y)] = true;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+int Bands(const std::vector<bool>& rows) {
+    int bands = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] && (i == 0 || !rows[i - 1])) {
+            ++bands;
+        }
+    }
+    return bands;
+}
+
+TEST(TextLayout, LongLinesWrapAtSpacesInsideTheBox) {
+    SceneRig rig;
+    GameObject::Create("Camera")->AddComponent<Camera>()->backgroundColor = Color::White();
+    GameObject* canvas = rig.MakeCanvas("Canvas");
+    GameObject* object = GameObject::Create("Label", canvas->transform());
+    auto* rt = object->AddComponent<RectTransform>();
+    rt->SetSizeDelta({500.0f, 800.0f});
+    rt->SetAnchorMin({0.0f, 0.0f});
+    rt->SetAnchorMax({0.0f, 0.0f});
+    rt->SetAnchoredPosition({540.0f, 960.0f});
+    auto* text = object->AddComponent<Text>();
+    text->fontSize = 60.0f;
+    text->SetText("Wolf will eat the goat when left alone");
+    rig.Draw();
+    // The box spans pixels 145..395; every ink pixel stays inside it.
+    const std::vector<bool> inside = InkRows(rig, 145, 395, 960);
+    EXPECT_GE(Bands(inside), 3);
+    EXPECT_EQ(Bands(InkRows(rig, 0, 143, 960)), 0);
+    EXPECT_EQ(Bands(InkRows(rig, 397, 540, 960)), 0);
+    text->wrap = false;
+    rig.Draw();
+    EXPECT_EQ(Bands(InkRows(rig, 0, 540, 960)), 1);
+}
+
+TEST(TextureCache, SteadySpritesRasteriseOnceAndScaleTweensOnlyAFewTimes) {
+    SceneRig rig;
+    SpriteRenderer* r = rig.WorldSprite("Red", "square_red.svg", {});
+    r->transform()->SetLocalScale({0.9f, 0.9f, 1.0f});
+    TextureCache& cache = rig.picture.painter().textures();
+    for (int frame = 0; frame < 10; ++frame) {
+        rig.Draw();
+    }
+    // A step size while new, then the exact size once it holds: two rasterisations in all.
+    EXPECT_EQ(cache.loads(), 2);
+    const uint32_t centre = rig.At(270, 480);
+    EXPECT_EQ(centre, 0xff0000u);
+    const int before = cache.loads();
+    for (int frame = 0; frame <= 30; ++frame) {
+        const float s = 0.3f + 0.7f * static_cast<float>(frame) / 30.0f;
+        r->transform()->SetLocalScale({s, s, 1.0f});
+        rig.Draw();
+    }
+    EXPECT_LE(cache.loads() - before, 8);
+}
+
+}  // namespace
+}  // namespace Orlek::Engine::Testing
