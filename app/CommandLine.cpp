@@ -67,6 +67,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& 
     app.add_option("--notch", options.notch, "Simulate a notch: POINTS cut from the top")
         ->check(CLI::NonNegativeNumber)
         ->option_text("POINTS");
+    app.add_flag("--skip-min-loading", options.skipMinLoading,
+                 "Leave the start scene as soon as the game is loaded (benchmarks, tests)");
 
     try {
         app.parse(argc, argv);

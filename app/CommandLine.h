@@ -23,6 +23,7 @@ struct AppOptions {
     std::string scene;              ///< scene to start; empty: the default scene
     std::string safeArea;           ///< "X,Y,W,H" in screen points (y from the bottom)
     float notch = 0.0f;             ///< points cut from the top of the safe area
+    bool skipMinLoading = false;    ///< start the game as soon as it is loaded
 };
 
 /// Parses argv. Returns the options, or the exit code when the run ends here (help, version:

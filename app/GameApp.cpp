@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "app/SceneList.h"
+#include "data/GameData.h"
+#include "data/content/ContentError.h"
 #include "engine/Runtime.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/app/ScriptRunner.h"
@@ -23,6 +25,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/StartScene.h"
 
 #ifndef TESSALY_DEFAULT_CONTENT_DIR
 #define TESSALY_DEFAULT_CONTENT_DIR "content"
@@ -99,6 +102,20 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
 
+    // The game's content and the player's progress outlive every scene. Bad content stops the
+    // game here, before the store is touched.
+    std::unique_ptr<GameData> gameData;
+    try {
+        gameData = CreateGameData(Application::contentDir(), Application::persistentDataPath());
+    } catch (const ContentError& e) {
+        err << "tessaly: content error: " << e.what() << "\n";
+        return 2;
+    }
+    if (!gameData->storeProblem.empty()) {
+        err << "tessaly: progress will not be saved: " << gameData->storeProblem << "\n";
+    }
+    StartScene::SetSkipMinLoading(options.skipMinLoading);
+
     // The back end: a window, or an off-screen surface of the same size.
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<HeadlessRenderer> headless;
@@ -140,7 +157,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     Runtime runtime;
     runtime.SetCanvasDesignSize(
         {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
-    RegisterScenes(runtime.scenes());
+    RegisterScenes(runtime.scenes(), *gameData);
     const std::string sceneName = options.scene.empty() ? DefaultSceneName() : options.scene;
     if (!runtime.scenes().HasScene(sceneName)) {
         err << "tessaly: unknown scene '" << sceneName << "'\n";

@@ -2,11 +2,15 @@
 #include "app/SceneList.h"
 
 #include "engine/scene/SceneManager.h"
+#include "flow/GameManagerTemplate.h"
 #include "scenes/ShowcaseScene.h"
+#include "scenes/StartSceneBuilder.h"
 
 namespace Orlek::Tessaly {
 
-void RegisterScenes(Engine::SceneManager& scenes) {
+void RegisterScenes(Engine::SceneManager& scenes, GameData& data) {
+    RegisterStartScene(scenes, data);
+    RegisterGameManagerTemplate(data);
     scenes.Register(kShowcaseScene, [](Engine::Scene& scene) { BuildShowcaseScene(scene, false); });
     scenes.Register(kShowcaseAnimatedScene,
                     [](Engine::Scene& scene) { BuildShowcaseScene(scene, true); });

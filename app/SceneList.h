@@ -9,8 +9,11 @@ class SceneManager;
 
 namespace Orlek::Tessaly {
 
-/// Registers every scene with the engine.
-void RegisterScenes(Engine::SceneManager& scenes);
+struct GameData;
+
+/// Registers every scene (and the templates scenes share) with the engine; `data` must outlive
+/// it.
+void RegisterScenes(Engine::SceneManager& scenes, GameData& data);
 /// The scene a plain start opens.
 std::string DefaultSceneName();
 

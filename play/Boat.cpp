@@ -220,7 +220,8 @@ float Boat::CrossingScale() const {
     const float t = crossingTime > 0.0f ? movingTimer / crossingTime : 1.0f;
     const float s = location == ObjectLocation::OriginalBank ? maxScale - t * (maxScale - minScale)
                                                              : minScale + t * (maxScale - minScale);
-    return std::clamp(s, minScale, maxScale);
+    // std::clamp needs ordered bounds; swapped settings must not make it undefined.
+    return std::clamp(s, std::min(minScale, maxScale), std::max(minScale, maxScale));
 }
 
 void Boat::ApplyRestingScale() {

@@ -4,10 +4,12 @@
 #include "scenes/CharacterLook.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "data/CharacterSO.h"
 #include "data/LevelData1SO.h"
 #include "data/LevelDataMainSO.h"
+#include "engine/scene/Scene.h"
 #include "flow/GameManager.h"
 #include "play/Boat.h"
 #include "play/ControllerMain.h"
@@ -30,6 +32,7 @@ std::shared_ptr<Engine::Sprite> LoadCharacterArt(const std::string& path) {
         return nullptr;
     }
     sprite->SetPivot(0.5f, 0.0f);  // the feet
+    sprite->SetPixelsPerUnit(1.0f);
     return sprite;
 }
 
@@ -44,12 +47,19 @@ void CharacterLook::SetLook(const CharacterSO& look) {
 void CharacterLook::FindLookInLevel() {
     lookResolved = true;
     GameManager* gm = GameManager::Instance();
-    Engine::Transform* parent = transform()->parent();
-    if (gm == nullptr || !gm->levelDataMain || parent == nullptr) {
+    if (gm == nullptr || !gm->levelDataMain) {
         return;
     }
+    std::vector<Engine::Transform*> siblings;
+    if (Engine::Transform* parent = transform()->parent()) {
+        siblings = parent->children();
+    } else {
+        for (Engine::GameObject* root : gameObject()->scene()->rootGameObjects()) {
+            siblings.push_back(root->transform());
+        }
+    }
     size_t index = 0;
-    for (const Engine::Transform* sibling : parent->children()) {
+    for (const Engine::Transform* sibling : siblings) {
         if (sibling == transform()) {
             break;
         }

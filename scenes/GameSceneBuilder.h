@@ -4,7 +4,8 @@
 
 namespace Orlek::Engine {
 class Scene;
-}
+class SceneManager;
+}  // namespace Orlek::Engine
 
 namespace Orlek::Tessaly {
 
@@ -13,6 +14,9 @@ struct GameData;
 /// Builds the game scene for the current level of `data` (whose records outlive the scene).
 /// Registers the templates "Character", "CharacterShadow" and "BubbleTop" with the engine.
 void BuildGameScene(Engine::Scene& scene, GameData& data);
+
+/// Registers the game scene under the settings' game scene name; `data` must outlive the engine.
+void RegisterGameScene(Engine::SceneManager& scenes, GameData& data);
 
 /// Registers the character, reflection and bubble templates with the running engine.
 void RegisterCharacterTemplates();

@@ -81,8 +81,8 @@ void BuildStartScene(Scene& scene, GameData& data) {
     logo->sprite = Art("art/logo.svg");
     logo->preserveAspect = true;
     logo->raycastTarget = false;
-    auto* titleText = Ui(scene, "TitleText", titleRect->transform(), {0.5f, 0.0f},
-                         {0.0f, -90.0f}, {900.0f, 170.0f})
+    auto* titleText = Ui(scene, "TitleText", titleRect->transform(), {0.5f, 0.0f}, {0.0f, -90.0f},
+                         {900.0f, 170.0f})
                           ->gameObject()
                           ->AddComponent<Text>();
     titleText->font = kTitleFont;
@@ -108,10 +108,10 @@ void BuildStartScene(Scene& scene, GameData& data) {
     // A filled picture keeps the bar's rounded ends, where a stretched one would squash them.
     bar->onValueChanged.AddListener(fill, [fill](float value) { fill->SetFillAmount(value); });
 
-    auto* loadingText = Ui(scene, "LoadingText", root, {0.5f, 0.5f}, {0.0f, -340.0f},
-                           {800.0f, 70.0f})
-                            ->gameObject()
-                            ->AddComponent<Text>();
+    auto* loadingText =
+        Ui(scene, "LoadingText", root, {0.5f, 0.5f}, {0.0f, -340.0f}, {800.0f, 70.0f})
+            ->gameObject()
+            ->AddComponent<Text>();
     loadingText->fontSize = 44.0f;
     loadingText->color = Color::White();
     loadingText->raycastTarget = false;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace Orlek::Tessaly::UiBuilder {
 
@@ -24,6 +25,20 @@ std::shared_ptr<Sprite> Art(const std::string& path, float pivotX, float pivotY)
     }
     sprite->SetPivot(pivotX, pivotY);
     return sprite;
+}
+
+std::shared_ptr<Sprite> WorldArt(const std::string& path, float pivotX, float pivotY) {
+    auto sprite = Art(path, pivotX, pivotY);
+    if (sprite) {
+        sprite->SetPixelsPerUnit(1.0f);
+    }
+    return sprite;
+}
+
+RectTransform* CanvasRoot(Scene& scene, const std::string& name, int sortingOrder) {
+    RectTransform* root = Stretch(scene, name, nullptr);
+    root->gameObject()->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    return root;
 }
 
 RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent) {

@@ -36,6 +36,11 @@ enum class Edge { Top, Bottom, Centre };
 std::shared_ptr<Engine::Sprite> Art(const std::string& path, float pivotX = 0.5f,
                                     float pivotY = 0.5f);
 
+/// A canvas root object (a box over the whole screen) drawn at `sortingOrder`.
+Engine::RectTransform* CanvasRoot(Engine::Scene& scene, const std::string& name, int sortingOrder);
+/// A world picture: one world unit per design pixel (the game scene's camera shows 1920 units).
+std::shared_ptr<Engine::Sprite> WorldArt(const std::string& path, float pivotX = 0.5f,
+                                         float pivotY = 0.5f);
 /// A box filling its parent.
 Engine::RectTransform* Stretch(Engine::Scene& scene, const std::string& name,
                                Engine::Transform* parent);

@@ -6,8 +6,9 @@
 namespace Orlek::Tessaly::WorldDrawOrder {
 
 int ForHeight(float y) {
-    // 50 steps per world unit: characters half a row apart still sort apart.
-    return 1000 - static_cast<int>(std::lround(y * 50.0f));
+    // World units are design pixels: one step per two pixels, from 520 at the top of the
+    // screen to 1480 at its bottom.
+    return 1000 - static_cast<int>(std::lround(y * 0.5f));
 }
 
 }  // namespace Orlek::Tessaly::WorldDrawOrder

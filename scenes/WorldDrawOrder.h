@@ -13,5 +13,7 @@ inline constexpr int kFrontAboveBoat = 2;
 inline constexpr int kFailBackdrop = 5000;
 /// Characters that broke a rule, over the dimming layer.
 inline constexpr int kHighlighted = 6000;
+/// Win confetti, over everything in the world.
+inline constexpr int kConfetti = 8000;
 
 }  // namespace Orlek::Tessaly::WorldDrawOrder

@@ -12,8 +12,8 @@ namespace Orlek::Tessaly {
 /// Fades in, stays 2.5 s, fades and hides itself (not a modal popup).
 class UINoAdsPopup : public Engine::Component {
 public:
-    Engine::Ref<Engine::Image> imageBg;             ///< its alpha is animated
-    Engine::Ref<Engine::GameObject> textContent;    ///< the message, left as authored
+    Engine::Ref<Engine::Image> imageBg;           ///< its alpha is animated
+    Engine::Ref<Engine::GameObject> textContent;  ///< the message, left as authored
 
     /// Starts the showing; the caller has activated the object.
     void Show();

@@ -31,7 +31,15 @@ const char* const kCast[] = {"farmer", "wolf", "goat", "cabbage", "cop"};
 
 // The typical picture: background, 15 alpha sprites about 256 px, 15 see-through flipped
 // copies (reflections), 20 interface panels each with a text.
+Transform* firstCharacter = nullptr;
+
+// The transform of the first character (the one that walks in the partial-repaint case).
+Transform* Walker() {
+    return firstCharacter;
+}
+
 void BuildTypicalScene() {
+    firstCharacter = nullptr;
     GameObject::Create("Camera")->AddComponent<Camera>();
     auto* sky = GameObject::Create("Sky")->AddComponent<SpriteRenderer>();
     sky->sprite = Sprite::Load("art/sky.svg");
@@ -44,6 +52,9 @@ void BuildTypicalScene() {
         const float y = -2.0f - static_cast<float>(i / 5) * 2.2f;
         for (int copy = 0; copy < 2; ++copy) {
             GameObject* object = GameObject::Create(copy == 0 ? "Character" : "Reflection");
+            if (firstCharacter == nullptr) {
+                firstCharacter = object->transform();
+            }
             object->transform()->SetPosition({x, y, 0.0f});
             object->transform()->SetLocalScale({scale, scale, 1.0f});
             auto* r = object->AddComponent<SpriteRenderer>();
@@ -94,10 +105,26 @@ struct Rig {
 
 void EngineFrame(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    // Every frame redraws (no dirty skip): the cost of a frame that changed.
+    // Every frame repaints all of it: the cost of a frame that changed everywhere.
+    rig.picture.painter().SetPartialRedraw(false);
     rig.runtime.SetRenderHook([&] { rig.picture.Render(BuildFrame()); });
     rig.runtime.Step(1.0f / 60.0f);  // rasterise and cache once
     for (auto _ : state) {
+        rig.runtime.Step(1.0f / 60.0f);
+    }
+}
+
+// The same picture with one character walking: only the changed part is repainted.
+void EngineFrameOneMoving(benchmark::State& state) {
+    Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Transform* walker = Walker();
+    rig.runtime.SetRenderHook([&] { rig.picture.Render(BuildFrame()); });
+    rig.runtime.Step(1.0f / 60.0f);
+    rig.runtime.Step(1.0f / 60.0f);
+    float x = 0.0f;
+    for (auto _ : state) {
+        x = x > 2.0f ? 0.0f : x + 0.01f;
+        walker->SetPosition({-4.0f + x, -2.0f, 0.0f});
         rig.runtime.Step(1.0f / 60.0f);
     }
 }
@@ -194,6 +221,10 @@ void EmptyFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(EngineFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineFrameOneMoving)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSdlFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptyFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Runtime.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -84,8 +85,11 @@ bool CentreOf(GameObject& object, Vector2& screen) {
         return false;
     }
     Vector3 world = object.transform()->position();
-    if (const SpriteRenderer* r = object.GetComponent<SpriteRenderer>();
-        r != nullptr && r->sprite) {
+    if (const BoxCollider2D* c = object.GetComponent<BoxCollider2D>();
+        c != nullptr && (c->size.x != 0.0f || c->size.y != 0.0f)) {
+        world = object.transform()->TransformPoint(Vector3(c->offset));
+    } else if (const SpriteRenderer* r = object.GetComponent<SpriteRenderer>();
+               r != nullptr && r->sprite) {
         const Sprite& s = *r->sprite;
         const float px = r->flipX ? 1.0f - s.pivotX() : s.pivotX();
         const float py = r->flipY ? 1.0f - s.pivotY() : s.pivotY();
@@ -339,7 +343,8 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
                 return Fail(command, "expectation failed: '" + command.name + "' is active");
             }
             if (command.expectation == ScriptCommand::Expectation::Text) {
-                const Text* text = object->GetComponent<Text>();
+                // A button names its caption: the first Text at or below the object.
+                const Text* text = object->GetComponentInChildren<Text>(true);
                 if (text == nullptr) {
                     return Fail(command, "expectation failed: '" + command.name + "' has no Text");
                 }

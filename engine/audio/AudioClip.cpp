@@ -1,6 +1,7 @@
 // Audio clip lookup.
 #include "engine/audio/AudioClip.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/platform/Application.h"
@@ -17,8 +18,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string*
     const std::string full = Application::ContentPath(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(full, ec)) {
+        const std::string message = "sound file '" + full + "': cannot be opened (missing?)";
         if (error != nullptr) {
-            *error = "sound file '" + full + "': cannot be opened (missing?)";
+            *error = message;
+        } else {
+            std::fprintf(stderr, "%s\n", message.c_str());
         }
         return nullptr;
     }

@@ -9,8 +9,8 @@ namespace Orlek::Engine {
 /// A sound the audio output can play.
 class AudioClip {
 public:
-    /// Checks that the file exists (path absolute or under the content folder); null with a
-    /// message naming the file otherwise.
+    /// Checks that the file exists (path absolute or under the content folder); null otherwise,
+    /// with a message naming the file in `error` (or on stderr when no `error` is given).
     static std::shared_ptr<AudioClip> Load(const std::string& path, std::string* error = nullptr);
     /// A clip for a path without checking it (tests, generated sounds).
     static std::shared_ptr<AudioClip> Create(std::string path);

@@ -1,11 +1,6 @@
 // Hit testing in reverse drawing order.
 #include "engine/input/HitTest.h"
 
-// FindObject.h uses the scene manager without including it.
-#include "engine/scene/SceneManager.h"
-
-#include "engine/scene/FindObject.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -14,6 +9,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FindObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 

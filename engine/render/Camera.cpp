@@ -1,12 +1,8 @@
 // Camera mapping between world and screen.
 #include "engine/render/Camera.h"
 
-// FindObject.h uses the scene manager without including it.
-#include "engine/scene/SceneManager.h"
-
-#include "engine/scene/FindObject.h"
-
 #include "engine/platform/Screen.h"
+#include "engine/scene/FindObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Orlek::Engine {

@@ -47,7 +47,8 @@ struct TextCommand {
     std::string font;  ///< font file; empty picks the default font
     float fontSize = 36.0f;
     DrawRect box;
-    Color color;
+    Color color;  ///< colour of text outside colour tags (tint included)
+    Color tint;   ///< tint over tagged colours too (a dimmed button)
     TextAlignX alignX = TextAlignX::Center;
     TextAlignY alignY = TextAlignY::Middle;
     bool richText = true;

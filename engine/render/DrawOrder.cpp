@@ -49,6 +49,8 @@ void VisitUi(const GameObject& object, Color tint, bool interactable, std::vecto
         button != nullptr && button->isActiveAndEnabled() && !button->interactable()) {
         tint = tint * button->disabledTint;
         interactable = false;
+    } else if (button != nullptr && button->isActiveAndEnabled() && button->pressed()) {
+        tint = tint * button->pressedTint;
     }
     for (const Graphic* g : object.GetComponents<Graphic>()) {
         if (g->isActiveAndEnabled()) {

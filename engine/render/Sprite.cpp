@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -157,8 +158,11 @@ std::shared_ptr<Sprite> Sprite::Create(std::string path, float width, float heig
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path, std::string* error) {
     const std::string full = Application::ContentPath(path);
     auto fail = [&](const std::string& why) -> std::shared_ptr<Sprite> {
+        const std::string message = "art file '" + full + "': " + why;
         if (error != nullptr) {
-            *error = "art file '" + full + "': " + why;
+            *error = message;
+        } else {
+            std::fprintf(stderr, "%s\n", message.c_str());
         }
         return nullptr;
     };

@@ -10,7 +10,8 @@ namespace Orlek::Engine {
 class Sprite {
 public:
     /// Reads the native size of an SVG or PNG file (path absolute or under the content folder).
-    /// Returns null and fills `error` with a message naming the file when it cannot be used.
+    /// Returns null when it cannot be used, with a message naming the file in `error` (or on
+    /// stderr when no `error` is given).
     static std::shared_ptr<Sprite> Load(const std::string& path, std::string* error = nullptr);
     /// A sprite of a given native size (e.g. for tests or generated pictures).
     static std::shared_ptr<Sprite> Create(std::string path, float width, float height);

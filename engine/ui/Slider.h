@@ -5,7 +5,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/ClickEvent.h"
+#include "engine/ui/ListenerList.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Orlek::Engine {

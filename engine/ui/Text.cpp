@@ -22,6 +22,7 @@ void Text::Draw(const UiDraw& ui) const {
     cmd.fontSize = fontSize * box.scale;
     cmd.box = box.rect;
     cmd.color = color * ui.tint;
+    cmd.tint = ui.tint;
     cmd.richText = supportRichText;
     cmd.wrap = wrap;
     cmd.lineSpacing = lineSpacing;

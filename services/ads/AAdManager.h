@@ -12,8 +12,7 @@ class AAdManager;
 
 /// Handlers of one advert notice: (the service, the argument). Adding appends; removing takes out
 /// one equal registration; an unknown handler changes nothing.
-class AdHandlerList final
-    : public Core::Event::AOrlekEvent<AAdManager*, const AdEventArgs*> {};
+class AdHandlerList final : public Core::Event::AOrlekEvent<AAdManager*, const AdEventArgs*> {};
 
 /// Position and size of the banner, in screen points.
 struct BannerLayout {

@@ -1,4 +1,5 @@
 // The level controller on the farmer, wolf, goat and cabbage: taps, crossings, rules, outcomes.
+#include "engine/scene/FindObject.h"
 #include "tests/game/PlayFixture.h"
 
 namespace Orlek::Tessaly::PlayTest {
@@ -177,11 +178,15 @@ TEST_F(ControllerTest, AWinSavesTheLevelAsDoneWithThisAttemptsMoves) {
 
 TEST_F(ControllerTest, ReplayingAndWinningAgainReplacesTheStoredMoves) {
     PlaySolution();
+    const auto particles = Engine::FindObjectsOfType<Engine::ParticleSystem>();
+    ASSERT_EQ(particles.size(), 2u);
+    EXPECT_TRUE(particles[0]->IsPlaying() && particles[1]->IsPlaying());
     Step(8);
     ASSERT_TRUE(successPopup->IsShowing());
 
     Reset(ResetCallLocation::Other);  // the popup's replay
     EXPECT_FALSE(successPopup->IsShowing());
+    EXPECT_FALSE(particles[0]->IsPlaying() || particles[1]->IsPlaying());
     EXPECT_EQ(controller->State(), PlayingState::Selecting);
     EXPECT_EQ(controller->MoveNum(), 0);
     EXPECT_EQ(boat->Location(), ObjectLocation::OriginalBank);

@@ -20,10 +20,10 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "play/SuggestRewardedData.h"
 #include "services/ads/AdManagerFactory.h"
 #include "services/ads/NullAdManager.h"
 #include "services/analytics/GameAnalytics.h"
-#include "play/SuggestRewardedData.h"
 
 namespace Orlek::Tessaly::FlowTest {
 
@@ -95,6 +95,7 @@ struct Records {
 class FakeAdManager final : public Ads::AAdManager {
 public:
     bool interstitialReady = false;
+    bool rewardedReady = false;
     bool bannerLoaded = false;
     std::vector<bool> inits;
     int interstitialChecks = 0;
@@ -107,7 +108,7 @@ public:
         ++interstitialChecks;
         return interstitialReady;
     }
-    bool IsRewardedVideoAvailable() override { return false; }
+    bool IsRewardedVideoAvailable() override { return rewardedReady; }
     bool IsBannerAvailable() override { return bannerLoaded; }
     void LoadInterstitialAd() override {}
     void LoadRewardedVideoAd() override {}
@@ -129,7 +130,7 @@ class FakeAnalytics final : public Analytics::IAnalyticsBackend {
 public:
     bool available = true;
     std::vector<bool> errorLevels;
-    std::vector<std::string> events;  ///< "name" or "name param=value"
+    std::vector<std::string> events;      ///< "name" or "name param=value"
     std::vector<std::string> properties;  ///< "name=value"
 
     void SetLogLevel(bool errorsOnly) override { errorLevels.push_back(errorsOnly); }

@@ -75,7 +75,7 @@ TEST_F(TimeManagerTest, FirstPulseComesJustAfterIntervalPlusFiveSeconds) {
 TEST_F(TimeManagerTest, ACrossingRestartsTheThinkingPeriodFromZero) {
     timer->StartLevel();
     Play(12.0f);
-    timer->StopThinking();  // crossing starts: clock at 0 and paused
+    timer->StopThinking();            // crossing starts: clock at 0 and paused
     EXPECT_EQ(events.pulseStops, 0);  // nothing was pulsing
     Play(2.0f);
     timer->StartThinking();  // crossing ends

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "SdlTestScene.h"
+#include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Button.h"
@@ -260,12 +261,19 @@ TEST(HeadlessRendering, ColourTagsColourExactlyTheirGlyphs) {
     EXPECT_GT(firstRedRow, firstDarkRow + 20);
 }
 
-TEST(HeadlessRendering, NonInteractableButtonLooksDimmed) {
+TEST(HeadlessRendering, ButtonsDarkenWhileHeldAndDimWhenNotInteractable) {
     SceneRig rig;
     GameObject* canvas = rig.MakeCanvas("Canvas");
     Image* image =
         rig.UiImage("Button", canvas, {540.0f, 960.0f}, {200.0f, 200.0f}, "square_red.svg");
     auto* button = image->gameObject()->AddComponent<Button>();
+    rig.Draw();
+    EXPECT_EQ(rig.At(270, 480), kRed);
+    PointerInput input;
+    input.Handle({PointerAction::Down, 0, {540.0f, 960.0f}});
+    rig.Draw();
+    EXPECT_NEAR(R(rig.At(270, 480)), 217, 2);
+    input.Handle({PointerAction::Up, 0, {900.0f, 100.0f}});  // released elsewhere
     rig.Draw();
     EXPECT_EQ(rig.At(270, 480), kRed);
     button->SetInteractable(false);

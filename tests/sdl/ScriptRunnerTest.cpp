@@ -122,7 +122,8 @@ TEST(ScriptPlayback, TapsReachObjectsAndExpectationsPass) {
     // The button's centre is at design (540, 400) from the top left.
     ScriptRunner runner = rig.Runner(
         "tap 540 400\nexpect Button/Label text=1\ntap-object Button\nexpect Canvas/Button/Label "
-        "text=2\nexpect Hidden inactive\nexpect Button active\nscreenshot a.png\nquit\nwait 5\n");
+        "text=2\nexpect Button text=2\nexpect Hidden inactive\nexpect Button active\nscreenshot "
+        "a.png\nquit\nwait 5\n");
     rig.Play(runner);
     EXPECT_TRUE(runner.finished());
     EXPECT_TRUE(runner.quitRequested());
@@ -153,7 +154,7 @@ TEST(ScriptPlayback, FailuresStopWithExitCodeOneAndAClearMessage) {
         {"expect Nobody active\n", "no object named 'Nobody'"},
         {"tap-object Hidden\n", "hidden"},
         {"tap-object Canvas/Nope\n", "no object named 'Canvas/Nope'"},
-        {"expect Canvas text=x\n", "has no Text"},
+        {"expect Hidden text=x\n", "has no Text"},
     };
     for (const Case& c : cases) {
         PlaybackRig rig;

@@ -94,6 +94,21 @@ TEST(TextLayout, LongLinesWrapAtSpacesInsideTheBox) {
     EXPECT_EQ(Bands(InkRows(rig, 0, 540, 960)), 1);
 }
 
+TEST(TextLayout, ScalingTextDoesNotKeepEverySizeOpen) {
+    SceneRig rig;
+    GameObject* canvas = rig.MakeCanvas("Canvas");
+    GameObject* object = GameObject::Create("Label", canvas->transform());
+    object->AddComponent<RectTransform>()->SetSizeDelta({600.0f, 200.0f});
+    object->AddComponent<Text>()->SetText("Level 1");
+    for (int frame = 0; frame < 60; ++frame) {
+        const float s = 0.3f + 0.05f * static_cast<float>(frame);
+        object->transform()->SetLocalScale({s, s, 1.0f});
+        rig.Draw();
+    }
+    EXPECT_LE(rig.picture.painter().text().openFonts(), 24u);
+    EXPECT_GT(rig.picture.painter().text().openFonts(), 0u);
+}
+
 TEST(TextureCache, SteadySpritesRasteriseOnceAndScaleTweensOnlyAFewTimes) {
     SceneRig rig;
     SpriteRenderer* r = rig.WorldSprite("Red", "square_red.svg", {});

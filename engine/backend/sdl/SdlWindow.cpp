@@ -86,6 +86,8 @@ bool SdlWindow::Open(const WindowOptions& options, bool software) {
     }
     painter_ =
         std::make_unique<SdlRenderer>(renderer_.get(), options.designWidth, options.designHeight);
+    // The software renderer's window surface keeps its pixels; a GL back buffer does not.
+    painter_->SetPartialRedraw(software);
     error_.clear();
     return true;
 }

@@ -27,9 +27,9 @@ std::vector<Word> SplitWords(const TextCommand& cmd) {
         cmd.richText ? ParseRichText(cmd.text) : std::vector<TextRun>{{cmd.text, std::nullopt}};
     std::vector<Word> words;
     for (const TextRun& run : runs) {
-        const Color color =
-            run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * cmd.color.a}
-                      : cmd.color;
+        const Color color = run.color ? Color{run.color->r * cmd.tint.r, run.color->g * cmd.tint.g,
+                                              run.color->b * cmd.tint.b, run.color->a * cmd.color.a}
+                                      : cmd.color;
         std::string current;
         for (const char c : run.text) {
             if (c == '\n') {
@@ -97,9 +97,11 @@ TTF_Font* TextPainter::Font(const std::string& file, int pixelSize) {
         return nullptr;
     }
     const auto key = std::make_pair(path, pixelSize);
+    ++clock_;
     auto it = fonts_.find(key);
     if (it != fonts_.end()) {
-        return it->second.get();
+        it->second.lastUse = clock_;
+        return it->second.font.get();
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (font == nullptr) {
@@ -108,7 +110,18 @@ TTF_Font* TextPainter::Font(const std::string& file, int pixelSize) {
         failedFonts_.insert(path);
         return nullptr;
     }
-    fonts_[key].reset(font);
+    if (fonts_.size() >= kMaxOpenFonts) {
+        auto oldest = fonts_.begin();
+        for (auto f = fonts_.begin(); f != fonts_.end(); ++f) {
+            if (f->second.lastUse < oldest->second.lastUse) {
+                oldest = f;
+            }
+        }
+        fonts_.erase(oldest);
+    }
+    OpenFont& entry = fonts_[key];
+    entry.font.reset(font);
+    entry.lastUse = clock_;
     return font;
 }
 

@@ -41,6 +41,8 @@ public:
     std::vector<Line> Layout(const TextCommand& text, TTF_Font* font, int wrapWidth);
     /// The font at a pixel size, or null (reported once) when the file cannot be used.
     TTF_Font* Font(const std::string& file, int pixelSize);
+    /// Number of font sizes held open.
+    size_t openFonts() const { return fonts_.size(); }
 
 private:
     struct FontDeleter {
@@ -62,7 +64,13 @@ private:
     SDL_Renderer* renderer_;
     std::string defaultFont_;
     bool defaultSearched_ = false;
-    std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontDeleter>> fonts_;
+    struct OpenFont {
+        std::unique_ptr<TTF_Font, FontDeleter> font;
+        uint64_t lastUse = 0;
+    };
+    // Each open size keeps the font file open, so scaling animations must not pile them up.
+    static constexpr size_t kMaxOpenFonts = 24;
+    std::map<std::pair<std::string, int>, OpenFont> fonts_;
     std::set<std::string> failedFonts_;
     std::map<std::tuple<std::string, int, std::string>, Glyphs> glyphs_;
     uint64_t clock_ = 0;

@@ -1,4 +1,4 @@
-// The listener list of a button: plain callbacks, optionally tied to a receiver's lifetime.
+// Listener lists of widgets (button clicks, slider changes), optionally tied to a receiver.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,78 @@
+// The game scene's wiring: world, HUD and popups, then the level controller, the game manager,
+// the sound players and the hint timers with every reference they need.
+#include "scenes/GameSceneBuilder.h"
+
+#include "data/GameData.h"
+#include "data/GameSettingSO.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "flow/GameManager.h"
+#include "flow/SfxController.h"
+#include "play/Boat.h"
+#include "play/ControllerMain.h"
+#include "play/RandomPosition.h"
+#include "play/TimeManager.h"
+#include "scenes/GameSceneParts.h"
+#include "ui/UIFailPopup.h"
+#include "ui/UIHUD.h"
+#include "ui/UILevelsPopup.h"
+#include "ui/UIRulesPopup.h"
+#include "ui/UISkipPopup.h"
+#include "ui/UISuccessPopup.h"
+#include "ui/UISuggestRewardedPopup.h"
+#include "ui/UITipsPopup.h"
+#include "ui/UITutorialPopup.h"
+
+namespace Orlek::Tessaly {
+
+using namespace Orlek::Engine;
+
+void BuildGameScene(Scene& scene, GameData& data) {
+    RegisterCharacterTemplates();
+    GameSceneParts parts{scene, data};
+    BuildGameWorld(parts);
+    BuildGameHud(parts);
+    BuildGamePopups(parts);
+
+    GameObject* managers = scene.CreateGameObject("GameManager");
+    auto* timeManager = managers->AddComponent<TimeManager>();
+    auto* sfx = managers->AddComponent<SfxController>();
+    sfx->userData = data.userData;
+
+    auto* controller =
+        scene.CreateGameObject("Controller")->AddComponent<Problem01::ControllerMain>();
+    controller->levelDataMain = data.levelDataMain;
+    controller->boat = parts.boat;
+    controller->gameSettings = data.content.settings;
+    controller->timeManager = timeManager;
+    controller->winParticleContainer = parts.winParticles;
+    controller->failPopup = parts.failPopup;
+    controller->successPopup = parts.successPopup;
+    controller->tipsPopup = parts.tipsPopup;
+    controller->skipPopup = parts.skipPopup;
+    controller->rulesPopup = parts.rulesPopup;
+    controller->suggestRewardedPopup = parts.suggestRewardedPopup;
+    controller->ranOriginalPos = parts.ranOriginal;
+    controller->ranDestinationPos = parts.ranDestination;
+    controller->tutorialPopup = parts.tutorialPopup;
+    controller->hud = parts.hud;
+    // The controller picks the level and sets up the HUD before the game manager makes the cast.
+    controller->SetExecutionOrder(-10);
+
+    auto* gm = managers->AddComponent<GameManager>();
+    gm->controller = controller;
+    gm->gameSettings = data.content.settings;
+    gm->userData = data.userData;
+    gm->levelDataMain = data.levelDataMain;
+    gm->levelsPopup = parts.levelsPopup;
+}
+
+void RegisterGameScene(SceneManager& scenes, GameData& data) {
+    scenes.Register(data.content.settings->GameSceneName(),
+                    [&data](Scene& scene) { BuildGameScene(scene, data); });
+}
+
+}  // namespace Orlek::Tessaly

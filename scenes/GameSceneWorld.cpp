@@ -1,0 +1,237 @@
+// The game scene's world: scenery, boat, bank spots and the parents of characters and
+// reflections. Positions follow the art's composition notes (design pixels, y down).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ClickListener.h"
+#include "data/GameData.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "play/Boat.h"
+#include "play/RandomPosition.h"
+#include "scenes/BoatLook.h"
+#include "scenes/BoatTapHandler.h"
+#include "scenes/ConfettiBurst.h"
+#include "scenes/GameSceneParts.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/WorldDrawOrder.h"
+#include "ui/UIFollowWorld.h"
+
+namespace Orlek::Tessaly {
+
+using namespace Orlek::Engine;
+using UiBuilder::WorldArt;
+
+namespace {
+
+// One world unit per design pixel: the boat's speed setting is in pixels per second.
+constexpr float kPixelsPerUnit = 1.0f;
+constexpr float kCameraHalfHeight = 960.0f;
+
+// Design pixels (top-left origin, y down) to world units (origin at the centre, y up).
+Vector3 World(float x, float y) {
+    return {(x - 540.0f) / kPixelsPerUnit, (960.0f - y) / kPixelsPerUnit, 0.0f};
+}
+
+struct Point {
+    float x;
+    float y;
+};
+
+// Suggested bank spots, three rows each; the near bank is drawn at full scale.
+const std::vector<Point> kNearSpots = {{135, 1410}, {405, 1410}, {675, 1410}, {945, 1410},
+                                       {270, 1540}, {540, 1540}, {810, 1540}, {135, 1670},
+                                       {405, 1670}, {675, 1670}, {945, 1670}};
+const std::vector<Point> kFarSpots = {{150, 585}, {390, 585}, {690, 585}, {930, 585},
+                                      {270, 645}, {540, 645}, {810, 645}, {150, 705},
+                                      {390, 705}, {690, 705}, {930, 705}};
+
+// The boat picture's waterline centre, in its own pixels.
+constexpr float kBoatPivotX = 320.0f;
+constexpr float kBoatPivotY = 215.0f;
+constexpr float kBoatHeight = 260.0f;
+
+SpriteRenderer* Picture(Scene& scene, const std::string& name, Transform* parent,
+                        const std::string& art, Vector3 position, int order, float pivotX = 0.5f,
+                        float pivotY = 0.5f) {
+    GameObject* object = scene.CreateGameObject(name, parent);
+    object->transform()->SetPosition(position);
+    auto* r = object->AddComponent<SpriteRenderer>();
+    r->sprite = WorldArt(art, pivotX, pivotY);
+    r->sortingOrder = order;
+    return r;
+}
+
+// Seat feet points in the boat picture: the authored anchors for 2 and 3 seats, else spread.
+std::vector<float> SeatXs(int seats) {
+    if (seats == 2) {
+        return {215.0f, 425.0f};
+    }
+    if (seats == 3) {
+        return {165.0f, 320.0f, 475.0f};
+    }
+    std::vector<float> xs;
+    const int n = std::max(seats, 1);
+    for (int i = 0; i < n; ++i) {
+        xs.push_back(n == 1 ? 320.0f : 140.0f + 360.0f * static_cast<float>(i) / (n - 1.0f));
+    }
+    return xs;
+}
+
+::RandomPosition* Bank(Scene& scene, const std::string& name, const std::vector<Point>& anchors,
+                       size_t needed, float rowStep) {
+    GameObject* bank = scene.CreateGameObject(name);
+    auto* picker = bank->AddComponent<::RandomPosition>();
+    std::vector<Point> spots = anchors;
+    // A cast larger than the authored rows gets further rows behind the last one.
+    for (size_t i = 0; spots.size() < needed; ++i) {
+        const Point& from = anchors[i % anchors.size()];
+        spots.push_back({from.x, from.y + rowStep * static_cast<float>(1 + i / anchors.size())});
+    }
+    for (size_t i = 0; i < spots.size(); ++i) {
+        GameObject* spot = scene.CreateGameObject("Spot" + std::to_string(i), bank->transform());
+        spot->transform()->SetPosition(World(spots[i].x, spots[i].y));
+        picker->listTrans.emplace_back(spot->transform());
+    }
+    return picker;
+}
+
+void BuildScenery(Scene& scene) {
+    GameObject* scenery = scene.CreateGameObject("Scenery");
+    Transform* root = scenery->transform();
+    Picture(scene, "Sky", root, "art/sky.svg", World(540, 960), -3000);
+    Picture(scene, "Water", root, "art/water.svg", World(540, 960), -2900);
+    Picture(scene, "BankTop", root, "art/bank_top.svg", World(540, 520), -2800);
+    Picture(scene, "BankBottom", root, "art/bank_bottom.svg", World(540, 1560), -2800);
+    Picture(scene, "WavesTop", root, "art/waves.svg", World(540, 720), -2700)->flipY = true;
+    Picture(scene, "WavesBottom", root, "art/waves.svg", World(540, 1200), -2700);
+    struct Prop {
+        const char* name;
+        const char* art;
+        float x;
+        float y;
+        float scale;
+    };
+    const Prop props[] = {{"TreeLeft", "art/tree.svg", 70, 545, 0.45f},
+                          {"TreeRight", "art/tree.svg", 1010, 545, 0.42f},
+                          {"Bush", "art/bush.svg", 560, 500, 0.5f},
+                          {"ReedsLeft", "art/reeds.svg", 60, 1262, 0.8f},
+                          {"ReedsRight", "art/reeds.svg", 1025, 1262, 0.8f}};
+    for (const Prop& p : props) {
+        const Vector3 at = World(p.x, p.y);
+        SpriteRenderer* r =
+            Picture(scene, p.name, root, p.art, at, WorldDrawOrder::ForHeight(at.y), 0.5f, 0.0f);
+        r->transform()->SetLocalScale(Vector3{p.scale, p.scale, 1.0f});
+    }
+}
+
+void BuildBoat(GameSceneParts& parts, int seats) {
+    Scene& scene = parts.scene;
+    GameObject* moorOriginal = scene.CreateGameObject("MooringOriginal");
+    moorOriginal->transform()->SetPosition(World(540, 1150));
+    GameObject* moorDestination = scene.CreateGameObject("MooringDestination");
+    moorDestination->transform()->SetPosition(World(540, 790));
+
+    const float pivotY = (kBoatHeight - kBoatPivotY) / kBoatHeight;
+    SpriteRenderer* hull =
+        Picture(scene, "Boat", nullptr, "art/boat.svg", World(540, 1150), 0, 0.5f, pivotY);
+    GameObject* boatObject = hull->gameObject();
+    SpriteRenderer* front = Picture(scene, "BoatFront", boatObject->transform(),
+                                    "art/boat_front.svg", World(540, 1150), 0, 0.5f, pivotY);
+    auto* look = boatObject->AddComponent<BoatLook>();
+    look->back = hull;
+    look->front = front;
+    boatObject->AddComponent<BoxCollider2D>();
+
+    auto* boat = boatObject->AddComponent<Boat>();
+    boat->isBoat = true;
+    boat->gameSettings = parts.data.content.settings;
+    boat->originalPos = moorOriginal->transform();
+    boat->destinationPos = moorDestination->transform();
+    const std::vector<float> xs = SeatXs(seats);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        GameObject* seat =
+            scene.CreateGameObject("Seat" + std::to_string(i), boatObject->transform());
+        seat->transform()->SetLocalPosition(Vector3{(xs[i] - kBoatPivotX) / kPixelsPerUnit,
+                                                    (kBoatPivotY - 185.0f) / kPixelsPerUnit, 0.0f});
+        boat->slotTransforms.emplace_back(seat->transform());
+    }
+    auto* tap = boatObject->AddComponent<BoatTapHandler>();
+    tap->boat = boat;
+    boatObject->AddComponent<Core::ClickListener>();
+    parts.boat = boat;
+
+    // The load display is interface text, so it lives on a canvas and follows the hull's plate.
+    GameObject* canvasObject = UiBuilder::CanvasRoot(scene, "WorldCanvas", -1)->gameObject();
+    parts.worldCanvas = canvasObject->transform();
+    RectTransform* display =
+        UiBuilder::ChildBox(scene, "BoatLoad", canvasObject->transform(), 0, 0, 200, 40);
+    auto* follow = display->gameObject()->AddComponent<UIFollowWorld>();
+    follow->target = boatObject->transform();
+    follow->localPoint = Vector3{0.0f, (kBoatPivotY - 188.0f) / kPixelsPerUnit, 0.0f};
+    UiBuilder::AddPicture(
+        UiBuilder::ChildBox(scene, "LoadBar", display->transform(), 0, 0, 200, 40),
+        "art/bar_small_bg.svg");
+    Image* fill = UiBuilder::AddPicture(
+        UiBuilder::ChildBox(scene, "LoadFill", display->transform(), 0, 0, 190, 30),
+        "art/bar_small_fill.svg");
+    fill->type = Image::Type::Filled;
+    fill->SetFillAmount(0.0f);
+    Text* label = UiBuilder::AddText(
+        UiBuilder::ChildBox(scene, "LoadText", display->transform(), 0, 1, 200, 40), "0%", 28.0f,
+        Color::White());
+    boat->loadText = label;
+    boat->loadImageSlider = fill;
+}
+
+}  // namespace
+
+void BuildGameWorld(GameSceneParts& parts) {
+    Scene& scene = parts.scene;
+    GameObject* cameraObject = scene.CreateGameObject("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->backgroundColor = Color::FromBytes(0x9f, 0xd6, 0xf2);
+    camera->orthographicSize = kCameraHalfHeight;
+
+    BuildScenery(scene);
+    const LevelMaster1SO& level = parts.data.levelDataMain->CurrLevelMaster().LevelMaster();
+    BuildBoat(parts, level.SlotNum());
+
+    const size_t cast = level.CharactersConfig().size();
+    parts.ranOriginal = Bank(scene, "OriginalBank", kNearSpots, cast, 130.0f);
+    parts.ranDestination = Bank(scene, "DestinationBank", kFarSpots, cast, -60.0f);
+
+    parts.characters = scene.CreateGameObject("Characters")->transform();
+    parts.reflections = scene.CreateGameObject("Reflections")->transform();
+
+    // The fail popup's dimming layer is in the world, so that the characters who broke the rule
+    // can be drawn over it.
+    SpriteRenderer* dim = Picture(scene, "FailBackdrop", nullptr, "art/dim.svg", Vector3{},
+                                  WorldDrawOrder::kFailBackdrop);
+    dim->transform()->SetLocalScale(Vector3{1080.0f / 64.0f, 1920.0f / 64.0f, 1.0f});
+    parts.failBackdrop = dim->gameObject();
+    parts.failBackdrop->SetActive(false);
+
+    // Four effects, one per confetti colour, each drawing its own falling pieces.
+    parts.winParticles = scene.CreateGameObject("WinParticles");
+    for (int i = 1; i <= 4; ++i) {
+        GameObject* effect =
+            scene.CreateGameObject("Confetti" + std::to_string(i), parts.winParticles->transform());
+        auto* burst = effect->AddComponent<ConfettiBurst>();
+        burst->effect = effect->AddComponent<ParticleSystem>();
+        burst->seed = i;
+        const std::string art = "art/confetti_" + std::to_string(i) + ".svg";
+        for (int k = 0; k < 9; ++k) {
+            SpriteRenderer* piece = Picture(scene, "Piece" + std::to_string(k), effect->transform(),
+                                            art, Vector3{}, WorldDrawOrder::kConfetti);
+            piece->transform()->SetLocalScale(Vector3{1.4f, 1.4f, 1.0f});
+            piece->gameObject()->SetActive(false);
+            burst->pieces.emplace_back(piece);
+        }
+    }
+}
+
+}  // namespace Orlek::Tessaly
