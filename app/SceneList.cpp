@@ -1,8 +1,10 @@
-// Scene registration. The showcase stays selectable with --scene showcase.
+// Scene registration. The game starts in the start scene; the showcase stays selectable with
+// --scene showcase.
 #include "app/SceneList.h"
 
 #include "engine/scene/SceneManager.h"
 #include "flow/GameManagerTemplate.h"
+#include "scenes/GameSceneBuilder.h"
 #include "scenes/ShowcaseScene.h"
 #include "scenes/StartSceneBuilder.h"
 
@@ -10,6 +12,7 @@ namespace Orlek::Tessaly {
 
 void RegisterScenes(Engine::SceneManager& scenes, GameData& data) {
     RegisterStartScene(scenes, data);
+    RegisterGameScene(scenes, data);
     RegisterGameManagerTemplate(data);
     scenes.Register(kShowcaseScene, [](Engine::Scene& scene) { BuildShowcaseScene(scene, false); });
     scenes.Register(kShowcaseAnimatedScene,
@@ -17,7 +20,7 @@ void RegisterScenes(Engine::SceneManager& scenes, GameData& data) {
 }
 
 std::string DefaultSceneName() {
-    return kShowcaseScene;
+    return kStartScene;
 }
 
 }  // namespace Orlek::Tessaly

@@ -4,22 +4,23 @@
 
 #include "data/GameData.h"
 #include "data/GameSettingSO.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameManager.h"
-#include "flow/SfxController.h"
+#include "flow/SceneAudioBuilder.h"
 #include "play/Boat.h"
 #include "play/ControllerMain.h"
 #include "play/RandomPosition.h"
 #include "play/TimeManager.h"
 #include "scenes/GameSceneParts.h"
+#include "services/review/ReviewClient.h"
 #include "ui/UIFailPopup.h"
 #include "ui/UIHUD.h"
 #include "ui/UILevelsPopup.h"
+#include "ui/UINoAdsPopup.h"
 #include "ui/UIRulesPopup.h"
+#include "ui/UISettings.h"
 #include "ui/UISkipPopup.h"
 #include "ui/UISuccessPopup.h"
 #include "ui/UISuggestRewardedPopup.h"
@@ -39,8 +40,8 @@ void BuildGameScene(Scene& scene, GameData& data) {
 
     GameObject* managers = scene.CreateGameObject("GameManager");
     auto* timeManager = managers->AddComponent<TimeManager>();
-    auto* sfx = managers->AddComponent<SfxController>();
-    sfx->userData = data.userData;
+    BuildSceneAudio(scene, data.userData, managers->transform());
+    auto* review = managers->AddComponent<ReviewClient>();
 
     auto* controller =
         scene.CreateGameObject("Controller")->AddComponent<Problem01::ControllerMain>();
@@ -68,6 +69,13 @@ void BuildGameScene(Scene& scene, GameData& data) {
     gm->userData = data.userData;
     gm->levelDataMain = data.levelDataMain;
     gm->levelsPopup = parts.levelsPopup;
+    gm->charactersParentTransform = parts.characters;
+    gm->shadowsParentTransform = parts.reflections;
+    gm->bubbleTopTemplate = "BubbleTop";
+    gm->tutorialPopup = parts.tutorialPopup;
+    gm->settingPopup = parts.settingsPopup;
+    gm->noAdsPopup = parts.noAdsPopup;
+    gm->reviewClient = review;
 }
 
 void RegisterGameScene(SceneManager& scenes, GameData& data) {

@@ -1,21 +1,54 @@
-// Fail popup: keeps what it was told and turns its two buttons into events.
+// Fail popup: panel placement by fail location, and its two buttons as events.
 #include "ui/UIFailPopup.h"
 
 #include "core/event/EventManager.h"
-#include "play/PlayEvents.h"
 
 namespace Orlek::Tessaly {
 
-void UIFailPopup::UpdatePopupBeforeShowing(FailLocation /*failLocation*/,
-                                           const std::string& /*failDescription*/) {}
+bool UIFailPopup::PanelHeight(FailLocation failLocation, float& y) {
+    switch (failLocation) {
+        case FailLocation::OriginalBank:
+            y = 160.0f;
+            return true;
+        case FailLocation::OnBoat:
+            y = 460.0f;
+            return true;
+        case FailLocation::DestinationBank:
+            y = -40.0f;
+            return true;
+    }
+    return false;
+}
+
+void UIFailPopup::OnEnable() {
+    resetLevelEvent = Core::Event::EventManager::GetEventObject<ResetLevelEvent>();
+    undoTurnEvent = Core::Event::EventManager::GetEventObject<UndoTurnEvent>();
+}
+
+void UIFailPopup::UpdatePopupBeforeShowing(FailLocation failLocation,
+                                           const std::string& failDescription) {
+    float y = 0.0f;
+    if (Engine::RectTransform* panel = bgTransform.Get();
+        panel != nullptr && PanelHeight(failLocation, y)) {
+        panel->SetAnchoredPosition({0.0f, y});
+    }
+    if (Engine::Text* text = descText.Get()) {
+        text->SetText(failDescription);
+    }
+}
 
 void UIFailPopup::OnUndoClicked() {
-    Core::Event::EventManager::GetEventObject<UndoTurnEvent>()->Invoke();
+    if (undoTurnEvent == nullptr) {
+        undoTurnEvent = Core::Event::EventManager::GetEventObject<UndoTurnEvent>();
+    }
+    undoTurnEvent->Invoke();
 }
 
 void UIFailPopup::OnResetClicked() {
-    Core::Event::EventManager::GetEventObject<ResetLevelEvent>()->Invoke(
-        ResetCallLocation::FromFailPopup);
+    if (resetLevelEvent == nullptr) {
+        resetLevelEvent = Core::Event::EventManager::GetEventObject<ResetLevelEvent>();
+    }
+    resetLevelEvent->Invoke(ResetCallLocation::FromFailPopup);
 }
 
 }  // namespace Orlek::Tessaly

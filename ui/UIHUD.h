@@ -1,37 +1,106 @@
-// The heads-up display of a level: title, moves, keys, Go and the help buttons.
+// The heads-up display of a level: title, objective, moves, keys, Go and the
+// help buttons.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/FlowEvents.h"
+#include "play/PlayEvents.h"
 
 namespace Orlek::Tessaly {
 
 class UIGuideNotice;
 
 /// The HUD; its buttons raise events, the controller and game manager decide.
-/// The operations the level controller calls are virtual so that tests can record them.
 class UIHUD : public Engine::Component {
 public:
-    Engine::Ref<UIGuideNotice> guideNotice;  ///< the floating notice
+    std::vector<Engine::Ref<Engine::GameObject>> childElements;  ///< shown and hidden by OnShow
+    Engine::Ref<Engine::Text> moveValue;                         ///< move counter
+    Engine::Ref<Engine::Text> levelTitle;                        ///< "Lv.{0}"
+    Engine::Ref<Engine::Text> keyNumText;  ///< key count; anchor of the key-change notice
+    Engine::Ref<Engine::Text> objectiveText;
+    Engine::Ref<Engine::GameObject> skipButton;  ///< shown only when there is a next level
+    Engine::Ref<Engine::GameObject> topNormalMode;
+    Engine::Ref<Engine::GameObject> bottomNormalMode;
+    Engine::Ref<Engine::GameObject> topDemoMode;
+    Engine::Ref<Engine::GameObject> bottomDemoMode;
+    Engine::Ref<Engine::Button> goButton;
+    std::shared_ptr<Engine::Sprite> canRowSprite;
+    std::shared_ptr<Engine::Sprite> cannotRowSprite;
+    Engine::Ref<Engine::Image> hintButtonImage;  ///< tinted once the hint is bought
+    Engine::Ref<UIGuideNotice> guideNotice;
+    Engine::Ref<Engine::Animator> animGoButton;
+    Engine::Ref<Engine::Animator> animHintButton;
 
-    /// Title, objective and whether the skip button shows; then the normal panels.
+    // Button handlers: each raises its event.
+    void OnGoBtnClicked();
+    void OnResetClicked();
+    void OnLevelButtonClicked();
+    void OnSettingsClicked();
+    /// Raises `OnTipsClickedEvent`, then calms the hint button.
+    void OnTipsClicked();
+    void OnSkipButtonClicked();
+    void OnStopDemoClicked();
+    void OnRulesBtnClicked();
+
+    /// Title, objective and whether the skip button shows; then the normal
+    /// panels.
     virtual void Init(const std::string& title, const std::string& objective, bool showSkipBtn);
+    /// Normal panels, or the demo panels with the stop button.
+    virtual void SetNormalMode(bool isNormal);
     /// Shows the key count.
-    virtual void UpdateKeyNum(int /*num*/) {}
-    /// Tints the hint button once the hint is bought.
-    virtual void UpdateHintButtonColor(bool /*hasBoughtHint*/) {}
+    virtual void UpdateKeyNum(int num);
+    /// Tints the hint button yellow once the hint is bought, white otherwise.
+    virtual void UpdateHintButtonColor(bool hasBoughtHint);
+    /// Makes every button among the HUD's active objects non-interactable.
+    virtual void DisableAllButtons();
+    /// Makes every button among the HUD's active objects interactable.
+    virtual void EnableAllButtons();
     /// The centre-of-screen notice.
     virtual void ShowNotice(const std::string& text);
     /// Shows or hides the HUD's elements.
-    virtual void OnShow(bool /*isShow*/) {}
-    /// Makes every active button non-interactable.
-    virtual void DisableAllButtons() {}
-    /// Makes every active button interactable.
-    virtual void EnableAllButtons() {}
-    /// Normal panels, or the demo panels with the stop button.
-    virtual void SetNormalMode(bool /*isNormal*/) {}
+    virtual void OnShow(bool isShow);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    void OnMoveNumUpdated(int move);
+    void OnKeyNumUpdated(int total, int delta);
+    void OnUpdateGoBtnReceived(bool hasBoatMan);
+    void StartSuggestHint();
+    void StopSuggestHint();
+    void SetButtonsInteractable(bool interactable);
+
+    // Raised.
+    CrossRiverEvent* crossRiverEvent = nullptr;
+    ResetLevelEvent* resetLevelEvent = nullptr;
+    OnLevelsClickedEvent* levelsClickedEvent = nullptr;
+    OnSettingsClickedEvent* settingsClickedEvent = nullptr;
+    OnTipsClickedEvent* tipsClickedEvent = nullptr;
+    SkipButtonClickedEvent* skipButtonClickedEvent = nullptr;
+    StopDemoModeEvent* stopDemoModeEvent = nullptr;
+    OnRulesClickedEvent* rulesClickedEvent = nullptr;
+    // Handled.
+    UpdateMoveNumEvent* updateMoveNumEvent = nullptr;
+    UpdateKeyValueEvent* updateKeyValueEvent = nullptr;
+    UpdateGoBtnEvent* updateGoBtnEvent = nullptr;
+    StartSuggestHintEvent* startSuggestHintEvent = nullptr;
+    StopSuggestHintEvent* stopSuggestHintEvent = nullptr;
 };
+
+/// "+0;-#": a plus sign for zero and gains, a minus sign for costs.
+std::string FormatKeyDelta(int delta);
 
 }  // namespace Orlek::Tessaly

@@ -1,20 +1,43 @@
-// The level list popup.
+// The level list popup: one tile per level of the list, locked, unfinished or finished.
 #pragma once
 
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly {
 
-/// Level list; rebuilt on the next opening after `ResetData`.
+class LevelDataMainSO;
+
+/// Level list; rebuilt on the next opening after `ResetData`. A tile of an open level asks the
+/// game manager to play it (the full list with previews comes with the level select).
 class UILevelsPopup : public UIPopupBase {
 public:
+    Engine::Ref<Engine::RectTransform> listRoot;  ///< parent of the tiles; may be absent
+    std::shared_ptr<Engine::Sprite> lockedTile;
+    std::shared_ptr<Engine::Sprite> openTile;
+    std::shared_ptr<Engine::Sprite> doneTile;
+    std::shared_ptr<Engine::Sprite> lockIcon;
+    float tileSize = 150.0f;
+    float tileGap = 30.0f;
+    int columns = 4;
+
     /// Marks the list stale so that it is rebuilt with current statuses.
     virtual void ResetData() { isInitiated = false; }
+    /// Fills the list from the levels (the game manager, on the first opening).
+    virtual void InitData(std::shared_ptr<LevelDataMainSO> data);
     bool IsInitiated() const { return isInitiated; }
     void SetIsInitiated(bool value) { isInitiated = value; }
 
 protected:
     bool isInitiated = false;
+    std::shared_ptr<LevelDataMainSO> levelDataMain;
+
+private:
+    void BuildTiles();
 };
 
 }  // namespace Orlek::Tessaly

@@ -1,18 +1,34 @@
-// Base of every modal popup: show, hide, and a busy flag against repeated taps.
+// Base of every modal popup: pop-in over a dimming background, optional
+// tap-to-close, and a busy flag against repeated taps.
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 
 namespace Orlek::Tessaly {
 
-/// A modal popup; showing activates its object, hiding deactivates it.
+/// A modal popup; showing pops it in from 0.3 scale, hiding deactivates it.
 class UIPopupBase : public Engine::Component {
 public:
-    /// Shows the popup; with `hasTapToClose` a tap on the background closes it.
+    /// Scale the popup starts its pop-in from.
+    static constexpr float kShowStartScale = 0.3f;
+    /// Length of the pop-in, in seconds.
+    static constexpr float kShowDuration = 0.3f;
+
+    Engine::Ref<Engine::GameObject> background;                 ///< dimming layer; may be absent
+    Engine::Ref<Engine::Button> backgroundButton;               ///< full-screen button on it
+    Engine::Ref<Engine::GameObject> txtTapToCloseOnBackground;  ///< caption; may be absent
+
+    /// Shows the popup; with `hasTapToClose` (and a caption) a tap on the
+    /// background closes it.
     virtual void Show(bool hasTapToClose);
-    /// Hides the popup.
+    /// Hides background, caption and content.
     virtual void Hide();
-    /// Hides only the popup object, leaving the background.
+    /// Hides only the popup object (and plays the close sound), leaving the
+    /// background.
     virtual void HideContent();
     /// True while the popup object is active in the hierarchy.
     bool IsShowing() const;
@@ -24,6 +40,9 @@ public:
 
 protected:
     bool isProcessing = false;
+
+private:
+    Engine::Tween showTween;
 };
 
 }  // namespace Orlek::Tessaly

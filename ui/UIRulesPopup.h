@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly {
@@ -10,8 +12,10 @@ namespace Orlek::Tessaly {
 /// Rules popup.
 class UIRulesPopup : public UIPopupBase {
 public:
+    Engine::Ref<Engine::Text> txtRules;  ///< where the rules are shown; may be absent
+
     /// Sets the rules text.
-    virtual void InitData(const std::string& rules) { rulesText = rules; }
+    virtual void InitData(const std::string& rules);
     bool IsInitiated() const { return isInitiated; }
     void SetIsInitiated(bool value) { isInitiated = value; }
     const std::string& RulesText() const { return rulesText; }

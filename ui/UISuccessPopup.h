@@ -1,17 +1,71 @@
-// The popup shown when a level is won: title by moves, replay and next level.
+// The popup shown when a level is won: title by moves, the move report, replay
+// and next level.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Enums.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "play/PlayEvents.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly {
 
-/// Success popup.
-/// The operations the level controller calls are virtual so that tests can record them.
+class UIShowAdsGetHint;
+class UIViewAdsButton;
+
+/// Success popup; replay and next may show an interstitial first.
 class UISuccessPopup : public UIPopupBase {
 public:
+    /// Seconds between the start of an interstitial and the navigation behind it.
+    static constexpr float kActionDelayAfterInterstitial = 1.0f;
+
+    Engine::Ref<Engine::Button> nextButton;  ///< shown only when there is a next level
+    Engine::Ref<Engine::Text> txtTitle;
+    Engine::Ref<Engine::Text> txtMoveStatus;  ///< rich text: player's moves red, best blue
+    Engine::Ref<UIViewAdsButton> viewAdsButton;
+    Engine::Ref<UIShowAdsGetHint> uiShowAdsGetHint;
+    /// Optional rating: as many lit stars as titles from this one to the last.
+    std::vector<Engine::Ref<Engine::Image>> stars;
+    std::shared_ptr<Engine::Sprite> starLit;
+    std::shared_ptr<Engine::Sprite> starUnlit;
+
     using UIPopupBase::Show;
-    /// Fills the title and move report and shows the popup.
+    /// Fills the title and move report and shows the popup (no tap-to-close).
     virtual void Show(int nextLvId, int userMoveNum, int optimalMoveNum);
+    /// Replay button: restarts the level, after an interstitial when one is due.
+    void OnReplayBtnClicked();
+    /// Next button: goes on to the next level, after an interstitial when one is
+    /// due.
+    void OnNextBtnClicked();
+    /// Watch-advert button.
+    void OnViewAdsClicked();
+
+    int NextLevelId() const { return nextLevelId; }
+    Navigation GetNavigation() const { return navigation; }
+
+    void OnEnable() override;
+
+private:
+    void ShowStars(std::string_view title);
+    void Attempt(Navigation kind, void (UISuccessPopup::*action)());
+    void ResetLevel();
+    void PlayNextLevel();
+
+    ResetLevelEvent* resetLevelEvent = nullptr;
+    int nextLevelId = 0;
+    Navigation navigation = Navigation::NoWhere;
 };
+
+/// The two-line move report: the player's moves in red, the best in blue.
+std::string SuccessMoveStatus(int userMoveNum, int optimalMoveNum);
 
 }  // namespace Orlek::Tessaly

@@ -1,7 +1,9 @@
-// Tips popup: remembers its level and shows itself.
+// Tips popup: remembers its level, shows the hint once bought.
 #include "ui/UITipsPopup.h"
 
 #include <utility>
+
+#include "data/LevelData1SO.h"
 
 namespace Orlek::Tessaly {
 
@@ -9,6 +11,15 @@ void UITipsPopup::ShowWithData(std::shared_ptr<LevelData1SO> data) {
     levelData = std::move(data);
     UpdateUiDisplay();
     Show(true);
+}
+
+void UITipsPopup::UpdateUiDisplay() {
+    Engine::Text* text = txtHint.Get();
+    if (text == nullptr || !levelData) {
+        return;
+    }
+    text->SetText(levelData->HasBoughtHint() ? levelData->GetHintObject().hintText
+                                             : "Not enough keys for the hint yet.");
 }
 
 }  // namespace Orlek::Tessaly

@@ -14,6 +14,9 @@ public:
     virtual bool IsShowing() const { return false; }
     /// Leaves the current step and moves to the next after `waitTime` seconds.
     virtual void OnNext(float /*waitTime*/) {}
+    /// Lifts `objectTrans` (normally under `parentTrans`) above the dimming and starts.
+    virtual void InitTransformLayer(Engine::Transform* /*objectTrans*/,
+                                    Engine::Transform* /*parentTrans*/) {}
 };
 
 }  // namespace Orlek::Tessaly

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "play/SuggestRewardedRule.h"
+#include "services/ads/AdManagerFactory.h"
+#include "tests/game/PlayFixture.h"
 
 namespace Orlek::Tessaly {
 namespace {
@@ -79,3 +81,84 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace Orlek::Tessaly
+
+// ---- the offer in a level ---------------------------------------------------------------------
+
+namespace Orlek::Tessaly::PlayTest {
+namespace {
+
+// An advert service that always has a rewarded advert ready.
+class ReadyRewardedAds final : public Ads::AAdManager {
+public:
+    void Init(bool) override {}
+    bool IsInterstitialAdAvailable() override { return false; }
+    bool IsRewardedVideoAvailable() override { return true; }
+    bool IsBannerAvailable() override { return false; }
+    void LoadInterstitialAd() override {}
+    void LoadRewardedVideoAd() override {}
+    void LoadBannerAd() override {}
+    void DisplayBannerAd() override {}
+    void HideBannerAd() override {}
+    Ads::BannerLayout GetBannerLayout() override { return {}; }
+    bool ShowInterstitialAds() override { return false; }
+    bool ShowAdForKeys() override { return false; }
+    bool HasUserConsent() override { return true; }
+    bool IsInitialized() override { return true; }
+};
+
+class OfferInLevelTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        Ads::AdManagerFactory::Install(std::make_unique<ReadyRewardedAds>());
+    }
+    void TearDown() override {
+        Ads::AdManagerFactory::Install(nullptr);
+        PlayFixture::TearDown();
+    }
+
+    void FailAndUndo() {
+        Cross({0, 1});  // farmer and wolf leave the goat with the cabbage
+        ASSERT_EQ(controller->Result(), GameResult::Lose);
+        Undo();
+        Tap(1);
+        Tap(0);
+    }
+};
+
+TEST_F(OfferInLevelTest, TheThirdFailPopupBringsTheOfferOnceAndItsCountdownWithdrawsIt) {
+    GameSettingFields s = TestSettings();
+    s.suggestRewardedHintAfterTime = 0.0f;  // only the fail trigger
+    Build(ShippedLevel("level_01.json"), s);
+
+    FailAndUndo();
+    FailAndUndo();
+    EXPECT_EQ(SuggestRewardedData::Showed(), 0);
+    FailAndUndo();  // the check runs right after the undo
+    EXPECT_EQ(SuggestRewardedData::Showed(), 1);
+    EXPECT_TRUE(SuggestRewardedData::IsShowing());
+    EXPECT_TRUE(timeManager->OnCountdownSuggestRewarded());
+
+    Step(81);  // the 10 s countdown runs out and the controller withdraws the offer
+    EXPECT_FALSE(SuggestRewardedData::IsShowing());
+    FailAndUndo();  // one showing per level
+    EXPECT_EQ(SuggestRewardedData::Showed(), 1);
+}
+
+TEST_F(OfferInLevelTest, TimeAloneBringsTheOfferAtTheNextTapButNeverDuringTheDemo) {
+    GameSettingFields s = TestSettings();
+    s.suggestRewardedHintAfterTime = 5.0f;
+    s.suggestRewardedHintForNumOfFailPopup = 0;
+    Build(ShippedLevel("level_01.json"), s);
+
+    Core::Event::EventManager::GetEventObject<StartDemoModeEvent>()->Invoke();
+    Step(48);
+    EXPECT_EQ(SuggestRewardedData::Showed(), 0);
+    Core::Event::EventManager::GetEventObject<StopDemoModeEvent>()->Invoke();
+
+    Tap(2);
+    EXPECT_EQ(SuggestRewardedData::Showed(), 1);
+}
+
+}  // namespace
+}  // namespace Orlek::Tessaly::PlayTest

@@ -22,7 +22,6 @@
 #include "engine/platform/PreferenceStore.h"
 #include "play/SuggestRewardedData.h"
 #include "services/ads/AdManagerFactory.h"
-#include "services/ads/NullAdManager.h"
 #include "services/analytics/GameAnalytics.h"
 
 namespace Orlek::Tessaly::FlowTest {

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "core/event/EventReceiver.h"
+#include "engine/Runtime.h"
+#include "engine/platform/Device.h"
 #include "services/ads/AdManagerFactory.h"
 #include "services/ads/AdPlacement.h"
+#include "services/ads/RewardedAdsAvailable.h"
 #include "services/analytics/GameAnalytics.h"
 #include "tests/game/FlowFixture.h"
 
@@ -122,6 +125,21 @@ TEST_F(FlowServicesTest, TheFactoryHandsOutOneServiceThatNeverFillsByDefault) {
     EXPECT_FALSE(ads->ShowAdForKeys());
     FakeAdManager& fake = InstallAds();
     EXPECT_EQ(Ads::AdManagerFactory::GetAdManager(), &fake);
+}
+
+TEST_F(FlowServicesTest, ARewardedAdvertIsAvailableOnlyWithANetworkAndOneReady) {
+    Engine::Runtime runtime;
+    FakeAdManager& ads = InstallAds();
+    const struct {
+        bool network;
+        bool ready;
+        bool available;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        runtime.device().SetNetworkReachable(c.network);
+        ads.rewardedReady = c.ready;
+        EXPECT_EQ(Utils::RewardedAdsAvailable(), c.available) << c.network << c.ready;
+    }
 }
 
 }  // namespace

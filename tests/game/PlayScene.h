@@ -422,7 +422,7 @@ private:
         c->hud = hud;
         // The controller's start-up must precede the game manager's.
         c->SetExecutionOrder(-10);
-        gm->controller = c;
+        // The fixture creates and registers the cast itself, so the manager gets no controller.
         controller = c;
     }
 

@@ -1,0 +1,94 @@
+# The game end to end: scripts solve and fail level 1 through the start scene, the store is
+# checked afterwards, a restart resumes, and the winning run is repeated in a real window under
+# Xvfb, keeping a screenshot of the success popup in the build folder (game-test/window/).
+# Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  if(TARGET tessaly)
+    set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-test
+            -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
+            -P ${CMAKE_CURRENT_LIST_FILE})
+    foreach(mode solve fail resume window)
+      add_test(NAME tessaly.game.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
+      set_tests_properties(tessaly.game.${mode} PROPERTIES TIMEOUT 120)
+    endforeach()
+    # The desktop libraries a window loads keep allocations to exit (see window.cmake).
+    set_tests_properties(tessaly.game.window PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  return()
+endif()
+
+set(work ${WORK}/${MODE})
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+set(common --content ${CONTENT} --fixed-dt 0.02 --window 540x960 --skip-min-loading)
+
+# Runs a script from tests/cli/scripts with {work} filled in, on the data folder `data`, with
+# the game's extra ARGS, under the WRAP command if any; fails unless the game exits with 0.
+function(play script data)
+  cmake_parse_arguments(PARSE_ARGV 2 opt "" "" "WRAP;ARGS")
+  file(READ ${SCRIPTS}/${script} text)
+  string(REPLACE "{work}" "${work}" text "${text}")
+  file(WRITE ${work}/${script} "${text}")
+  execute_process(COMMAND ${opt_WRAP} ${TESSALY} ${common} ${opt_ARGS} --data-dir ${data}
+                          --script ${work}/${script}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${script} failed (${rc}):\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# The stored value of `key` in the data folder's preference store.
+function(stored data key result)
+  find_program(SQLITE3 sqlite3 REQUIRED)
+  execute_process(COMMAND ${SQLITE3} ${data}/prefs.sqlite3
+                          "SELECT value FROM prefs WHERE key = '${key}';"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE value ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot read ${key} from ${data}/prefs.sqlite3: ${err}")
+  endif()
+  string(STRIP "${value}" value)
+  set(${result} "${value}" PARENT_SCOPE)
+endfunction()
+
+function(expect_equal actual expected what)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${what}: expected\n  ${expected}\nbut found\n  ${actual}")
+  endif()
+endfunction()
+
+if(MODE STREQUAL "solve")
+  play(game_solve_level1.txt ${work}/data ARGS --headless)
+  stored(${work}/data LevelData_1 level1)
+  expect_equal("${level1}" [[{"id":1,"moveNum":7,"status":2,"boughtHint":false,"boughtDemo":false}]]
+               "level 1 after the win")
+  stored(${work}/data LevelData_2 level2)
+  string(FIND "${level2}" [["status":1]] undone)
+  if(undone EQUAL -1)
+    message(FATAL_ERROR "level 2 should be Undone (status 1) after the win, found ${level2}")
+  endif()
+  if(NOT EXISTS ${work}/success_popup.png)
+    message(FATAL_ERROR "no screenshot of the success popup")
+  endif()
+elseif(MODE STREQUAL "fail")
+  play(game_break_rule.txt ${work}/data ARGS --headless)
+  stored(${work}/data LevelData_1 level1)
+  string(FIND "${level1}" [["status":2]] done)
+  if(NOT done EQUAL -1)
+    message(FATAL_ERROR "a failed crossing must not finish the level: ${level1}")
+  endif()
+elseif(MODE STREQUAL "resume")
+  play(game_solve_level1.txt ${work}/data ARGS --headless)
+  play(game_spend_hint.txt ${work}/data ARGS --headless)
+  play(game_resume.txt ${work}/data ARGS --headless)
+elseif(MODE STREQUAL "window")
+  find_program(XVFB_RUN xvfb-run)
+  if(NOT XVFB_RUN)
+    message(FATAL_ERROR "xvfb-run is missing (Debian package xvfb)")
+  endif()
+  play(game_solve_level1.txt ${work}/data WRAP ${XVFB_RUN} -a -s "-screen 0 1024x1024x24"
+       ARGS --renderer software)
+  if(NOT EXISTS ${work}/success_popup.png)
+    message(FATAL_ERROR "the window run kept no screenshot of the success popup")
+  endif()
+endif()
