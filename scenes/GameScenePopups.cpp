@@ -199,6 +199,51 @@ void BuildSkipPopup(GameSceneParts& parts, Transform* canvas) {
     parts.skipPopup = popup;
 }
 
+// A switch: an invisible button over its on and off pictures.
+Button* Switch(Scene& scene, Transform* panel, const std::string& name, float dy,
+               const std::string& caption, Engine::Ref<GameObject>& on,
+               Engine::Ref<GameObject>& off) {
+    UiBuilder::AddText(ChildBox(scene, name + "Label", panel, -150, dy, 360, 100), caption, 48.0f,
+                       UiBuilder::kPlum, UiBuilder::kBoldFont, TextAnchor::MiddleLeft);
+    RectTransform* box = ChildBox(scene, name, panel, 210, dy, 180, 96);
+    box->gameObject()->AddComponent<Image>()->color = Color::Clear();
+    auto* button = box->gameObject()->AddComponent<Button>();
+    on = UiBuilder::AddPicture(ChildBox(scene, "On", box->transform(), 0, 0, 180, 96),
+                               "art/toggle_on.svg")
+             ->gameObject();
+    off = UiBuilder::AddPicture(ChildBox(scene, "Off", box->transform(), 0, 0, 180, 96),
+                                "art/toggle_off.svg")
+              ->gameObject();
+    return button;
+}
+
+void BuildSettingsPopup(GameSceneParts& parts, Transform* canvas) {
+    Scene& scene = parts.scene;
+    PopupFrame f;
+    auto* popup = MakePopup<UISettings>(scene, canvas, "UISettings", f, "art/popup_panel_small.svg",
+                                        860, 640, 0);
+    Header(scene, f.panel, "Settings", 520.0f);
+    popup->userData = parts.data.userData;
+    Transform* panel = f.panel->transform();
+    Button* sound =
+        Switch(scene, panel, "SoundSwitch", 165, "Sound", popup->sfxOnIcon, popup->sfxOffIcon);
+    Button* music =
+        Switch(scene, panel, "MusicSwitch", 45, "Music", popup->musicOnIcon, popup->musicOffIcon);
+    Button* daily = WideButton(scene, panel, "DailyRewardButton", -195, -100,
+                               "art/button_wide_orange.svg", "art/key_white.svg", "Daily");
+    Button* rate = WideButton(scene, panel, "RateButton", 195, -100, "art/button_wide_blue.svg",
+                              "art/star.svg", "Rate");
+    popup->versionText = UiBuilder::AddText(ChildBox(scene, "VersionText", panel, 0, -225, 600, 60),
+                                            "", 32.0f, UiBuilder::kPlum);
+    sound->onClick.AddListener(popup, [popup] { popup->ToggleSfx(); });
+    music->onClick.AddListener(popup, [popup] { popup->ToggleMusic(); });
+    daily->onClick.AddListener(popup, [popup] { popup->OnDailyRewardClicked(); });
+    rate->onClick.AddListener(popup, [popup] { popup->OnRateClicked(); });
+    AddBackground(scene, canvas, "UISettings", *popup, true);
+    f.root->SetActive(false);
+    parts.settingsPopup = popup;
+}
+
 // Popups whose full content comes with later work: a card, a title and a way out.
 template <class T>
 T* SimplePopup(GameSceneParts& parts, Transform* canvas, const std::string& name,
@@ -245,7 +290,7 @@ void BuildGamePopups(GameSceneParts& parts) {
         levels->doneTile = UiBuilder::Art("art/button_green.svg");
         levels->lockIcon = UiBuilder::Art("art/lock.svg");
     }
-    parts.settingsPopup = SimplePopup<UISettings>(parts, canvas, "UISettings", "Settings", true);
+    BuildSettingsPopup(parts, canvas);
 
     // The rewarded-hint offer slides in from the side; parked off screen until then.
     RectTransform* offer = UiBuilder::ScreenBox(scene, "UISuggestRewardedPopup", canvas,

@@ -53,11 +53,13 @@ void UILevelsPopup::BuildTiles() {
         auto* faceBox = face->AddComponent<Engine::RectTransform>();
         faceBox->SetSizeDelta({tileSize, tileSize});
         faceBox->SetAnchoredPosition({0.0f, tileSize * 0.03f});
-        if (locked && lockIcon) {
-            auto* icon = face->AddComponent<Engine::Image>();
-            icon->sprite = lockIcon;
-            icon->raycastTarget = false;
-            faceBox->SetSizeDelta({tileSize * 0.5f, tileSize * 0.5f});
+        if (locked) {
+            if (lockIcon) {
+                auto* icon = face->AddComponent<Engine::Image>();
+                icon->sprite = lockIcon;
+                icon->raycastTarget = false;
+                faceBox->SetSizeDelta({tileSize * 0.5f, tileSize * 0.5f});
+            }
             continue;  // a locked level cannot be chosen
         }
         auto* label = face->AddComponent<Engine::Text>();

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/PlayEvents.h"
+#include "services/ads/AdManagerFactory.h"
+#include "tests/game/FlowFixture.h"
 #include "tests/game/UITestScene.h"
 #include "ui/BubbleTop.h"
 #include "ui/UIFailPopup.h"
@@ -156,6 +158,39 @@ TEST_F(SuccessPopupTest, ASecondReplayTapWaitsForTheNextShowing) {
     Wait(0.5f);
     popup->OnReplayBtnClicked();
     EXPECT_EQ(requests->resets.size(), 2u);
+}
+
+class SuccessAfterInterstitialTest : public SuccessPopupTest {
+protected:
+    FlowTest::FakeAdManager* ads = nullptr;
+    void SetUp() override {
+        auto fake = std::make_unique<FlowTest::FakeAdManager>();
+        fake->interstitialReady = true;
+        ads = fake.get();
+        Ads::AdManagerFactory::Install(std::move(fake));
+        interstitialsFrom = 0;
+        SuccessPopupTest::SetUp();
+    }
+    void TearDown() override {
+        Ads::AdManagerFactory::Install(nullptr);
+        SuccessPopupTest::TearDown();
+    }
+};
+
+TEST_F(SuccessAfterInterstitialTest, ReplayWaitsASecondAfterTheInterstitialAndShowsOnlyOne) {
+    popup->Show(2, 7, 7);
+    Wait(0.5f);
+    popup->OnReplayBtnClicked();
+    EXPECT_EQ(ads->interstitialShows, 1);
+    EXPECT_EQ(popup->GetNavigation(), Navigation::ResetLevel);
+    Wait(0.875f);
+    EXPECT_TRUE(requests->resets.empty()) << "the level waits for the advert";
+    Wait(0.25f);
+    EXPECT_EQ(requests->resets, std::vector<ResetCallLocation>{ResetCallLocation::Other});
+
+    // Still busy: a tap on next neither navigates nor starts another advert.
+    popup->OnNextBtnClicked();
+    EXPECT_EQ(ads->interstitialShows, 1);
 }
 
 class SkipPopupTest : public UIFixture {

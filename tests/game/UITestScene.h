@@ -49,6 +49,8 @@ protected:
     Engine::Runtime runtime;
     Engine::Ref<GameManager> gm;
     Engine::Ref<CountingSfx> sfx;
+    /// Seconds of play before an interstitial may show (never, unless a test lowers it).
+    int interstitialsFrom = 100000;
 
     void SetUp() override { Core::Event::EventManager::ResetForTests(); }
     void TearDown() override { Core::Event::EventManager::ResetForTests(); }
@@ -60,7 +62,7 @@ protected:
         f.dataVersion = "ui-test";
         f.initialKeyNum = keys;
         f.skipCost = skipCost;
-        f.timeStartShowInters = 100000;
+        f.timeStartShowInters = interstitialsFrom;
         settings = std::make_shared<GameSettingSO>(f);
         userData = std::make_shared<UserDataSO>(settings, *store);
         userData->LoadData(*settings);
