@@ -27,9 +27,6 @@ public:
         LogFormatted(format, std::vector<std::string>{ToText(args)...});
     }
 
-    /// `format` with "{N}" replaced by args[N] ("{{" and "}}" are braces; unknown N stays).
-    static std::string Format(std::string_view format, const std::vector<std::string>& args);
-
 private:
     template <class T>
     static std::string ToText(const T& value) {

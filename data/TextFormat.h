@@ -1,13 +1,10 @@
-// Fills the game's "{0}"-style text formats.
+// The game's texts are filled by the core formatter; older includes of this header still find it.
 #pragma once
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
+#include "core/TextFormat.h"
 
 namespace Orlek::Tessaly {
 
-/// Replaces each "{N}" in `format` by the N-th argument; unknown placeholders stay as written.
-std::string FormatText(std::string_view format, std::initializer_list<std::string_view> args);
+using Core::FormatText;
 
 }  // namespace Orlek::Tessaly

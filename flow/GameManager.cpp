@@ -26,6 +26,7 @@
 #include "engine/scene/FindObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
 #include "flow/FlowEvents.h"
 #include "play/ControllerMain.h"
@@ -199,10 +200,18 @@ void GameManager::GenerateCharacters() {
         }
         character->SetName(names[i]);
         character->transform()->SetLocalScale(kCharacterStartScale);
+        // The art rides on the character itself, wherever the tutorial or a reorder moves it.
+        if (auto* skeleton = character->GetComponentInChildren<Engine::SkeletonAnimation>(true)) {
+            skeleton->skeletonData = {look.Art(), look.WinArt()};
+        }
 
         if (config.hasBubble && !bubbleTopTemplate.empty()) {
-            if (Engine::GameObject* bubble = Engine::Instantiate(bubbleTopTemplate)) {
-                bubble->transform()->SetParent(character->transform(), true);
+            // Made under the character with the template's own offset, not at the world origin.
+            const Engine::Template* bubbleSource = Engine::Templates::Find(bubbleTopTemplate);
+            if (bubbleSource == nullptr) {
+                Engine::Log::Error("bubbleTopTemplate: no template '" + bubbleTopTemplate + "'");
+            } else if (Engine::GameObject* bubble =
+                           Engine::Instantiate(*bubbleSource, character->transform())) {
                 bubble->transform()->SetLocalScale(Engine::Vector3::One());
                 if (auto* top = bubble->GetComponentInChildren<BubbleTop>(true)) {
                     top->Show(config.bubbleText);

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/TextFormat.h"
 #include "data/GameSettingSO.h"
 #include "data/LevelDataMainSO.h"
 #include "data/RunningModeTests.h"
 #include "data/Strings.h"
-#include "data/TextFormat.h"
 #include "data/UserDataSO.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
@@ -65,7 +65,7 @@ void StartScene::Start() {
     loadingTimer = 0.0f;
     if (versionText) {
         versionText->SetText(
-            FormatText(Strings::VERSION_TEXT_FORMAT, {Engine::Application::version()}));
+            Core::FormatText(Strings::VERSION_TEXT_FORMAT, {Engine::Application::version()}));
     }
     if (gameTitle) {
         Engine::Transform* title = gameTitle->transform();

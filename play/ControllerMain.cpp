@@ -277,24 +277,30 @@ void ControllerMain::ResetPassengers() {
     }
 }
 
-void ControllerMain::InitOriginalBank() {
-    auto& list = OriginalList();
+Engine::Vector3 ControllerMain::BankScale(ObjectLocation bank) const {
+    float s = 1.0f;
+    if (gameSettings) {
+        s = bank == ObjectLocation::OriginalBank ? gameSettings->MaxScale()
+                                                 : gameSettings->MinScale();
+    }
+    return Engine::Vector3{s, s, s};
+}
+
+void ControllerMain::InitBank(const PassengerList& from, PassengerList& list, ObjectLocation bank) {
     list.clear();
-    const float s = gameSettings ? gameSettings->MaxScale() : 1.0f;
-    for (auto& p : originalSet) {
-        p->Init(ObjectLocation::OriginalBank, Engine::Vector3{s, s, s});
+    const Engine::Vector3 scale = BankScale(bank);
+    for (auto& p : from) {
+        p->Init(bank, scale);
         list.push_back(p);
     }
 }
 
+void ControllerMain::InitOriginalBank() {
+    InitBank(originalSet, OriginalList(), ObjectLocation::OriginalBank);
+}
+
 void ControllerMain::InitDestinationBank() {
-    auto& list = DestinationList();
-    list.clear();
-    const float s = gameSettings ? gameSettings->MinScale() : 1.0f;
-    for (auto& p : destinationSet) {
-        p->Init(ObjectLocation::DestinationBank, Engine::Vector3{s, s, s});
-        list.push_back(p);
-    }
+    InitBank(destinationSet, DestinationList(), ObjectLocation::DestinationBank);
 }
 
 void ControllerMain::ResetFailPassengers() {

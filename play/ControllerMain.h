@@ -121,6 +121,9 @@ private:
     void ResetPassengers();
     void InitOriginalBank();
     void InitDestinationBank();
+    void InitBank(const PassengerList& from, PassengerList& list, ObjectLocation bank);
+    // A character's size on `bank`: maxScale on the original bank, minScale on the far one.
+    Engine::Vector3 BankScale(ObjectLocation bank) const;
     void ResetFailPassengers();
 
     // Taps and crossing.
@@ -169,6 +172,7 @@ private:
     void ResumeNormalMode();
     void ResumeOriginalBank();
     void ResumeDestinationBank();
+    void ResumeBank(const PassengerList& list, ObjectLocation bank);
     void HandleSuccessDemoMode();
     void FailDemo(std::string_view error);
 

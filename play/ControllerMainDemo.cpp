@@ -5,10 +5,10 @@
 
 #include "core/OrlekLogger.h"
 
+#include "core/TextFormat.h"
 #include "data/GameSettingSO.h"
 #include "data/LevelData1SO.h"
 #include "data/Strings.h"
-#include "data/TextFormat.h"
 #include "flow/SfxController.h"
 #include "play/Boat.h"
 #include "play/ControllerMain.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr float kDemoWait = 1.0f;
 
 std::string MoveNotice(int move) {
-    return FormatText(Strings::MOVE_NUM_FORMAT, {std::to_string(move)});
+    return Core::FormatText(Strings::MOVE_NUM_FORMAT, {std::to_string(move)});
 }
 }  // namespace
 
@@ -124,24 +124,22 @@ void ControllerMain::ResumeNormalMode() {
     state = PlayingState::Selecting;
 }
 
-void ControllerMain::ResumeOriginalBank() {
-    const float s = gameSettings ? gameSettings->MaxScale() : 1.0f;
-    for (auto& p : normalOriginalList) {
+void ControllerMain::ResumeBank(const PassengerList& list, ObjectLocation bank) {
+    const Engine::Vector3 scale = BankScale(bank);
+    for (auto& p : list) {
         if (p) {
-            p->SetLocation(ObjectLocation::OriginalBank);
-            p->SetLocalScale(Engine::Vector3{s, s, s});
+            p->SetLocation(bank);
+            p->SetLocalScale(scale);
         }
     }
 }
 
+void ControllerMain::ResumeOriginalBank() {
+    ResumeBank(normalOriginalList, ObjectLocation::OriginalBank);
+}
+
 void ControllerMain::ResumeDestinationBank() {
-    const float s = gameSettings ? gameSettings->MinScale() : 1.0f;
-    for (auto& p : normalDestinationList) {
-        if (p) {
-            p->SetLocation(ObjectLocation::DestinationBank);
-            p->SetLocalScale(Engine::Vector3{s, s, s});
-        }
-    }
+    ResumeBank(normalDestinationList, ObjectLocation::DestinationBank);
 }
 
 void ControllerMain::HandleSuccessDemoMode() {

@@ -1,20 +1,16 @@
-// Character look. The game manager makes every character from the same template, in the order
-// of the level's cast under one parent, so a character without a look takes the one of its
-// place in that cast.
+// Character look. Every character comes from the same template; the game manager hands each its
+// art through the skeleton, so the picture follows the object wherever it is moved.
 #include "scenes/CharacterLook.h"
 
 #include <cstdio>
-#include <vector>
 
-#include "data/CharacterSO.h"
-#include "data/LevelData1SO.h"
-#include "data/LevelDataMainSO.h"
-#include "engine/scene/Scene.h"
+#include "engine/render/Camera.h"
 #include "flow/GameManager.h"
 #include "play/Boat.h"
 #include "play/ControllerMain.h"
 #include "play/Passenger.h"
 #include "scenes/WorldDrawOrder.h"
+#include "ui/BubbleTop.h"
 #include "ui/UIFailPopup.h"
 
 namespace Orlek::Tessaly {
@@ -38,38 +34,37 @@ std::shared_ptr<Engine::Sprite> LoadCharacterArt(const std::string& path) {
 
 }  // namespace
 
-void CharacterLook::SetLook(const CharacterSO& look) {
-    standing = LoadCharacterArt(look.Art());
-    winning = LoadCharacterArt(look.WinArt());
-    lookResolved = true;
-}
-
-void CharacterLook::FindLookInLevel() {
-    lookResolved = true;
-    GameManager* gm = GameManager::Instance();
-    if (gm == nullptr || !gm->levelDataMain) {
+void CharacterLook::RefreshArt() {
+    const Engine::SkeletonAnimation* skeleton = animation.Get();
+    if (skeleton == nullptr || skeleton->skeletonData == loaded) {
         return;
     }
-    std::vector<Engine::Transform*> siblings;
-    if (Engine::Transform* parent = transform()->parent()) {
-        siblings = parent->children();
-    } else {
-        for (Engine::GameObject* root : gameObject()->scene()->rootGameObjects()) {
-            siblings.push_back(root->transform());
-        }
+    loaded = skeleton->skeletonData;
+    standing = LoadCharacterArt(loaded.art);
+    winning = LoadCharacterArt(loaded.winArt);
+}
+
+// The bubble is interface: its anchor goes to the screen point of the top of the standing
+// picture, and it grows and shrinks with the character.
+void CharacterLook::PlaceBubble() const {
+    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Sprite* picture = standing.get();
+    if (camera == nullptr || picture == nullptr) {
+        return;
     }
-    size_t index = 0;
-    for (const Engine::Transform* sibling : siblings) {
-        if (sibling == transform()) {
-            break;
+    const float top = picture->height() * (1.0f - picture->pivotY()) / picture->pixelsPerUnit();
+    const Engine::Vector3 head =
+        camera->WorldToScreenPoint(transform()->TransformPoint(Engine::Vector3{0.0f, top, 0.0f}));
+    const float size = transform()->lossyScale().y / camera->UnitsPerPoint();
+    for (Engine::Transform* child : transform()->children()) {
+        if (child->gameObject()->GetComponent<BubbleTop>() == nullptr) {
+            continue;
         }
-        if (sibling->gameObject()->GetComponent<Passenger>() != nullptr) {
-            ++index;
+        child->SetPosition(Engine::Vector3{head.x, head.y, 0.0f});
+        const Engine::Vector3 parentScale = transform()->lossyScale();
+        if (parentScale.x != 0.0f && parentScale.y != 0.0f) {
+            child->SetLocalScale(Engine::Vector3{size / parentScale.x, size / parentScale.y, 1.0f});
         }
-    }
-    const auto& cast = gm->levelDataMain->CurrLevelMaster().LevelMaster().CharactersConfig();
-    if (index < cast.size() && cast[index].characterSO) {
-        SetLook(*cast[index].characterSO);
     }
 }
 
@@ -88,9 +83,8 @@ bool CharacterLook::IsHighlighted() const {
 }
 
 void CharacterLook::LateUpdate() {
-    if (!lookResolved && !standing) {
-        FindLookInLevel();
-    }
+    RefreshArt();
+    PlaceBubble();
     Engine::SpriteRenderer* renderer = body.Get();
     Passenger* who = passenger.Get();
     if (renderer == nullptr || who == nullptr) {

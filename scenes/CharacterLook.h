@@ -1,5 +1,6 @@
-// How a character looks on the river: its picture (standing or winning), ground shadow and
-// drawing order (bank row, boat seat, or highlighted over the fail popup's backdrop).
+// How a character looks on the river: its picture (standing or winning, taken from the art its
+// skeleton carries), ground shadow, drawing order (bank row, boat seat, or highlighted over the
+// fail popup's backdrop) and the height of its bubble.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,6 @@
 
 namespace Orlek::Tessaly {
 
-class CharacterSO;
 class Passenger;
 
 /// Picture and order of one character, refreshed after every update.
@@ -25,16 +25,15 @@ public:
     std::shared_ptr<Engine::Sprite> standing;
     std::shared_ptr<Engine::Sprite> winning;
 
-    /// Takes the pictures of a character asset (standing and winning).
-    void SetLook(const CharacterSO& look);
-
     void LateUpdate() override;
 
 private:
-    void FindLookInLevel();
+    /// Loads the pictures named by the skeleton's art when they changed.
+    void RefreshArt();
     bool IsHighlighted() const;
+    void PlaceBubble() const;
 
-    bool lookResolved = false;
+    Engine::SkeletonAnimation::SkeletonData loaded;
 };
 
 }  // namespace Orlek::Tessaly

@@ -6,6 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "play/Passenger.h"
 #include "scenes/CharacterLook.h"
 #include "scenes/GameSceneBuilder.h"
@@ -18,8 +21,8 @@ using namespace Orlek::Engine;
 
 namespace {
 
-// One template for every cast member: the look (picture and win picture) comes from the
-// character asset, once the game manager has placed the object in the cast.
+// One template for every cast member: the look (picture and win picture) is the art the game
+// manager puts on the skeleton right after making the object.
 void BuildCharacter(GameObject& root) {
     Scene& scene = *root.scene();
     auto* body = root.AddComponent<SpriteRenderer>();
@@ -42,22 +45,32 @@ void BuildCharacter(GameObject& root) {
 // The reflection is drawn by the water-reflection component; until it exists this stays empty.
 void BuildCharacterShadow(GameObject&) {}
 
-// A picture bubble above the head. Both variants show the bubble picture: interface text needs
-// a canvas, and no shipped level asks for a bubble with words.
+// The bubble is interface (its text needs a canvas): a small canvas of its own under the
+// character, which the character's look keeps over the head. The bubble's rectangle rests on
+// that anchor, raised by BubbleTop.Show; its two variants share the bubble picture.
 void BuildBubble(GameObject& root) {
     Scene& scene = *root.scene();
+    root.AddComponent<Canvas>()->sortingOrder = -1;  // with the boat's load, under the HUD
+    auto* anchor = root.AddComponent<RectTransform>();
+    anchor->SetSizeDelta({0.0f, 0.0f});
     auto* bubble = root.AddComponent<BubbleTop>();
-    root.transform()->SetLocalPosition(Vector3{0.0f, 320.0f, 0.0f});
-    GameObject* image = scene.CreateGameObject("Image", root.transform());
-    image->AddComponent<SpriteRenderer>()->sprite =
-        UiBuilder::WorldArt("art/bubble.svg", 0.5f, 0.0f);
-    image->SetActive(false);
-    GameObject* text = scene.CreateGameObject("Text", root.transform());
-    text->AddComponent<SpriteRenderer>()->sprite =
-        UiBuilder::WorldArt("art/bubble.svg", 0.5f, 0.0f);
-    text->SetActive(false);
-    bubble->objectImage = image;
-    bubble->objectText = text;
+    RectTransform* box = UiBuilder::ChildBox(scene, "Bubble", root.transform(), 0, 0, 160, 95);
+    box->SetPivot({0.5f, 0.0f});  // the tail's tip rests on the anchor
+    box->SetAnchoredPosition({0.0f, 0.0f});
+    RectTransform* image = UiBuilder::Stretch(scene, "Image", box->transform());
+    UiBuilder::AddPicture(image, "art/bubble.svg");
+    image->gameObject()->SetActive(false);
+    RectTransform* text = UiBuilder::Stretch(scene, "Text", box->transform());
+    UiBuilder::AddPicture(text, "art/bubble.svg");
+    // The tail takes the lower quarter of the picture: the words sit in the balloon above it.
+    Text* words =
+        UiBuilder::AddText(UiBuilder::ChildBox(scene, "Value", text->transform(), 0, 10, 140, 60),
+                           "", 24.0f, UiBuilder::kPlum);
+    text->gameObject()->SetActive(false);
+    bubble->rectTrans = box;
+    bubble->objectImage = image->gameObject();
+    bubble->objectText = text->gameObject();
+    bubble->textValue = words;
 }
 
 }  // namespace

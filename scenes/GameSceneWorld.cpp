@@ -180,6 +180,11 @@ void BuildBoat(GameSceneParts& parts, int seats) {
         "art/bar_small_fill.svg");
     fill->type = Image::Type::Filled;
     fill->SetFillAmount(0.0f);
+    // A dark pill under the figure: the full load's red text is unreadable on the green fill.
+    UiBuilder::AddPicture(
+        UiBuilder::ChildBox(scene, "LoadTextBack", display->transform(), 0, 0, 128, 32),
+        "art/hud_panel.svg")
+        ->color = Color{0.45f, 0.45f, 0.45f, 1.0f};
     Text* label = UiBuilder::AddText(
         UiBuilder::ChildBox(scene, "LoadText", display->transform(), 0, 1, 200, 40), "0%", 28.0f,
         Color::White());

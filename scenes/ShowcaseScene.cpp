@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "scenes/UiBuilder.h"
 
 namespace Orlek::Tessaly {
 
@@ -50,27 +51,6 @@ std::shared_ptr<AudioClip> Sound(const std::string& path) {
 // Design pixels (top-left origin, y down) to world units (100 px per unit, origin at centre).
 Vector3 World(float x, float y) {
     return {(x - 540.0f) / 100.0f, (960.0f - y) / 100.0f, 0.0f};
-}
-
-RectTransform* Ui(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
-                  Vector2 position, Vector2 size) {
-    GameObject* object = scene.CreateGameObject(name, parent);
-    auto* rt = object->AddComponent<RectTransform>();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent) {
-    GameObject* object = scene.CreateGameObject(name, parent);
-    auto* rt = object->AddComponent<RectTransform>();
-    rt->SetAnchorMin({0.0f, 0.0f});
-    rt->SetAnchorMax({1.0f, 1.0f});
-    rt->SetSizeDelta({0.0f, 0.0f});
-    rt->SetAnchoredPosition({0.0f, 0.0f});
-    return rt;
 }
 
 /// Turns a character round when it is tapped, with a click.
@@ -181,7 +161,8 @@ void BuildShowcaseScene(Scene& scene, bool animateForever) {
     canvasRect->SetAnchoredPosition({0.0f, 0.0f});
     Transform* root = canvasObject->transform();
 
-    auto* title = Ui(scene, "Title", root, {0.5f, 1.0f}, {0.0f, -200.0f}, {1000.0f, 220.0f})
+    auto* title = UiBuilder::AnchoredBox(scene, "Title", root, {0.5f, 1.0f}, {0.0f, -200.0f},
+                                         {1000.0f, 220.0f})
                       ->gameObject()
                       ->AddComponent<Text>();
     title->fontSize = 64.0f;
@@ -189,48 +170,51 @@ void BuildShowcaseScene(Scene& scene, bool animateForever) {
         "Tessaly <color=\"#d03020\">engine</color> showcase\n<color=\"#2050c0\">tap</color> the "
         "button or a character");
 
-    RectTransform* buttonRect =
-        Ui(scene, "TapButton", root, {0.5f, 0.5f}, {0.0f, 300.0f}, {480.0f, 160.0f});
+    RectTransform* buttonRect = UiBuilder::AnchoredBox(scene, "TapButton", root, {0.5f, 0.5f},
+                                                       {0.0f, 300.0f}, {480.0f, 160.0f});
     auto* buttonImage = buttonRect->gameObject()->AddComponent<Image>();
     buttonImage->sprite = Art("art/button_wide_green.svg");
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
-    auto* label =
-        Stretch(scene, "Label", buttonRect->transform())->gameObject()->AddComponent<Text>();
+    auto* label = UiBuilder::Stretch(scene, "Label", buttonRect->transform())
+                      ->gameObject()
+                      ->AddComponent<Text>();
     label->SetText("Tap me");
     label->fontSize = 56.0f;
     label->color = Color::White();
     label->raycastTarget = false;
 
-    auto* count = Ui(scene, "TapCount", root, {0.5f, 0.5f}, {0.0f, 120.0f}, {600.0f, 90.0f})
+    auto* count = UiBuilder::AnchoredBox(scene, "TapCount", root, {0.5f, 0.5f}, {0.0f, 120.0f},
+                                         {600.0f, 90.0f})
                       ->gameObject()
                       ->AddComponent<Text>();
     count->SetText("Taps: <color=\"#d03020\">0</color>");
     count->fontSize = 52.0f;
 
-    RectTransform* disabledRect =
-        Ui(scene, "DisabledButton", root, {0.5f, 0.5f}, {0.0f, 500.0f}, {480.0f, 160.0f});
+    RectTransform* disabledRect = UiBuilder::AnchoredBox(
+        scene, "DisabledButton", root, {0.5f, 0.5f}, {0.0f, 500.0f}, {480.0f, 160.0f});
     disabledRect->gameObject()->AddComponent<Image>()->sprite = Art("art/button_wide_orange.svg");
     disabledRect->gameObject()->AddComponent<Button>()->SetInteractable(false);
-    auto* disabledLabel =
-        Stretch(scene, "Label", disabledRect->transform())->gameObject()->AddComponent<Text>();
+    auto* disabledLabel = UiBuilder::Stretch(scene, "Label", disabledRect->transform())
+                              ->gameObject()
+                              ->AddComponent<Text>();
     disabledLabel->SetText("Not now");
     disabledLabel->fontSize = 56.0f;
     disabledLabel->color = Color::White();
 
-    RectTransform* barRect =
-        Ui(scene, "FillBar", root, {0.5f, 0.5f}, {0.0f, -20.0f}, {800.0f, 70.0f});
+    RectTransform* barRect = UiBuilder::AnchoredBox(scene, "FillBar", root, {0.5f, 0.5f},
+                                                    {0.0f, -20.0f}, {800.0f, 70.0f});
     barRect->gameObject()->AddComponent<Image>()->sprite = Art("art/bar_bg.svg");
-    RectTransform* fillRect =
-        Ui(scene, "Fill", barRect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 50.0f});
+    RectTransform* fillRect = UiBuilder::AnchoredBox(scene, "Fill", barRect->transform(),
+                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 50.0f});
     auto* fill = fillRect->gameObject()->AddComponent<Image>();
     fill->sprite = Art("art/bar_fill.svg");
     fill->type = Image::Type::Filled;
     fill->raycastTarget = false;
 
-    RectTransform* sliderRect =
-        Ui(scene, "Volume", root, {0.5f, 0.0f}, {0.0f, 120.0f}, {700.0f, 40.0f});
+    RectTransform* sliderRect = UiBuilder::AnchoredBox(scene, "Volume", root, {0.5f, 0.0f},
+                                                       {0.0f, 120.0f}, {700.0f, 40.0f});
     sliderRect->gameObject()->AddComponent<Image>()->color = Color{0.2f, 0.2f, 0.3f, 0.6f};
-    RectTransform* sliderFill = Stretch(scene, "Fill", sliderRect->transform());
+    RectTransform* sliderFill = UiBuilder::Stretch(scene, "Fill", sliderRect->transform());
     auto* sliderFillImage = sliderFill->gameObject()->AddComponent<Image>();
     sliderFillImage->color = Color::FromBytes(0x5c, 0xbf, 0x5c);
     sliderFillImage->raycastTarget = false;

@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/StartScene.h"
+#include "scenes/UiBuilder.h"
 
 namespace Orlek::Tessaly {
 
@@ -34,27 +35,6 @@ std::shared_ptr<Sprite> Art(const std::string& path) {
     return sprite;
 }
 
-RectTransform* Ui(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
-                  Vector2 position, Vector2 size) {
-    GameObject* object = scene.CreateGameObject(name, parent);
-    auto* rt = object->AddComponent<RectTransform>();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent) {
-    GameObject* object = scene.CreateGameObject(name, parent);
-    auto* rt = object->AddComponent<RectTransform>();
-    rt->SetAnchorMin({0.0f, 0.0f});
-    rt->SetAnchorMax({1.0f, 1.0f});
-    rt->SetSizeDelta({0.0f, 0.0f});
-    rt->SetAnchoredPosition({0.0f, 0.0f});
-    return rt;
-}
-
 }  // namespace
 
 void BuildStartScene(Scene& scene, GameData& data) {
@@ -70,19 +50,20 @@ void BuildStartScene(Scene& scene, GameData& data) {
     canvasRect->SetAnchoredPosition({0.0f, 0.0f});
     Transform* root = canvasObject->transform();
 
-    auto* background = Stretch(scene, "Background", root)->gameObject()->AddComponent<Image>();
+    auto* background =
+        UiBuilder::Stretch(scene, "Background", root)->gameObject()->AddComponent<Image>();
     background->sprite = Art("art/sky.svg");
     background->raycastTarget = false;
 
     // The logo and the name swing together about the logo's centre.
-    RectTransform* titleRect =
-        Ui(scene, "GameTitle", root, {0.5f, 0.5f}, {0.0f, 330.0f}, {720.0f, 380.0f});
+    RectTransform* titleRect = UiBuilder::AnchoredBox(scene, "GameTitle", root, {0.5f, 0.5f},
+                                                      {0.0f, 330.0f}, {720.0f, 380.0f});
     auto* logo = titleRect->gameObject()->AddComponent<Image>();
     logo->sprite = Art("art/logo.svg");
     logo->preserveAspect = true;
     logo->raycastTarget = false;
-    auto* titleText = Ui(scene, "TitleText", titleRect->transform(), {0.5f, 0.0f}, {0.0f, -90.0f},
-                         {900.0f, 170.0f})
+    auto* titleText = UiBuilder::AnchoredBox(scene, "TitleText", titleRect->transform(),
+                                             {0.5f, 0.0f}, {0.0f, -90.0f}, {900.0f, 170.0f})
                           ->gameObject()
                           ->AddComponent<Text>();
     titleText->font = kTitleFont;
@@ -91,12 +72,12 @@ void BuildStartScene(Scene& scene, GameData& data) {
     titleText->raycastTarget = false;
     titleText->SetText("Tessaly");
 
-    RectTransform* barRect =
-        Ui(scene, "LoadingBar", root, {0.5f, 0.5f}, {0.0f, -420.0f}, {800.0f, 70.0f});
+    RectTransform* barRect = UiBuilder::AnchoredBox(scene, "LoadingBar", root, {0.5f, 0.5f},
+                                                    {0.0f, -420.0f}, {800.0f, 70.0f});
     auto* barImage = barRect->gameObject()->AddComponent<Image>();
     barImage->sprite = Art("art/bar_bg.svg");
-    RectTransform* fillRect =
-        Ui(scene, "Fill", barRect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 50.0f});
+    RectTransform* fillRect = UiBuilder::AnchoredBox(scene, "Fill", barRect->transform(),
+                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 50.0f});
     auto* fill = fillRect->gameObject()->AddComponent<Image>();
     fill->sprite = Art("art/bar_fill.svg");
     fill->type = Image::Type::Filled;
@@ -108,16 +89,17 @@ void BuildStartScene(Scene& scene, GameData& data) {
     // A filled picture keeps the bar's rounded ends, where a stretched one would squash them.
     bar->onValueChanged.AddListener(fill, [fill](float value) { fill->SetFillAmount(value); });
 
-    auto* loadingText =
-        Ui(scene, "LoadingText", root, {0.5f, 0.5f}, {0.0f, -340.0f}, {800.0f, 70.0f})
-            ->gameObject()
-            ->AddComponent<Text>();
+    auto* loadingText = UiBuilder::AnchoredBox(scene, "LoadingText", root, {0.5f, 0.5f},
+                                               {0.0f, -340.0f}, {800.0f, 70.0f})
+                            ->gameObject()
+                            ->AddComponent<Text>();
     loadingText->fontSize = 44.0f;
     loadingText->color = Color::White();
     loadingText->raycastTarget = false;
     loadingText->SetText("Loading...");
 
-    auto* version = Ui(scene, "VersionText", root, {0.5f, 0.0f}, {0.0f, 80.0f}, {600.0f, 60.0f})
+    auto* version = UiBuilder::AnchoredBox(scene, "VersionText", root, {0.5f, 0.0f}, {0.0f, 80.0f},
+                                           {600.0f, 60.0f})
                         ->gameObject()
                         ->AddComponent<Text>();
     version->fontSize = 36.0f;

@@ -50,6 +50,16 @@ RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent)
     return rt;
 }
 
+RectTransform* AnchoredBox(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                           Vector2 position, Vector2 size) {
+    auto* rt = scene.CreateGameObject(name, parent)->AddComponent<RectTransform>();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
 RectTransform* ScreenBox(Scene& scene, const std::string& name, Transform* parent, Edge edge,
                          float x, float y, float width, float height) {
     auto* rt = scene.CreateGameObject(name, parent)->AddComponent<RectTransform>();

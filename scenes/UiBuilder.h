@@ -44,6 +44,10 @@ std::shared_ptr<Engine::Sprite> WorldArt(const std::string& path, float pivotX =
 /// A box filling its parent.
 Engine::RectTransform* Stretch(Engine::Scene& scene, const std::string& name,
                                Engine::Transform* parent);
+/// A box of `size` at `position` from one anchor point of its parent.
+Engine::RectTransform* AnchoredBox(Engine::Scene& scene, const std::string& name,
+                                   Engine::Transform* parent, Engine::Vector2 anchor,
+                                   Engine::Vector2 position, Engine::Vector2 size);
 /// A screen box centred at design point (x, y), held to `edge` of the screen.
 Engine::RectTransform* ScreenBox(Engine::Scene& scene, const std::string& name,
                                  Engine::Transform* parent, Edge edge, float x, float y,

@@ -1,9 +1,9 @@
 // Settings popup.
 #include "ui/UISettings.h"
 
+#include "core/TextFormat.h"
 #include "core/event/EventManager.h"
 #include "data/Strings.h"
-#include "data/TextFormat.h"
 #include "data/UserDataSO.h"
 #include "engine/platform/Application.h"
 #include "flow/FlowEvents.h"
@@ -26,7 +26,8 @@ void UISettings::OnEnable() {
 
 void UISettings::InitSettings() {
     if (Engine::Text* text = versionText.Get()) {
-        text->SetText(FormatText(Strings::VERSION_TEXT_FORMAT, {Engine::Application::version()}));
+        text->SetText(
+            Core::FormatText(Strings::VERSION_TEXT_FORMAT, {Engine::Application::version()}));
     }
     RefreshIcons();
 }

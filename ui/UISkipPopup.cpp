@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/TaskUtils.h"
+#include "core/TextFormat.h"
 #include "data/Strings.h"
-#include "data/TextFormat.h"
 #include "flow/GameManager.h"
 #include "services/ads/RewardedAdsAvailable.h"
 #include "ui/UIShowAdsGetHint.h"
@@ -19,7 +19,7 @@ void UISkipPopup::InitAndShow(int next) {
         nextLevelId = next;
         const std::string price = std::to_string(gm != nullptr ? gm->GetSkipCost() : 0);
         if (Engine::Text* text = description.Get()) {
-            text->SetText(FormatText(Strings::SkipDescriptionFormat, {price}));
+            text->SetText(Core::FormatText(Strings::SkipDescriptionFormat, {price}));
         }
         if (Engine::Text* text = cost.Get()) {
             text->SetText("- " + price);

@@ -3,11 +3,11 @@
 #include "ui/UISuccessPopup.h"
 
 #include "core/TaskUtils.h"
+#include "core/TextFormat.h"
 #include "core/event/EventManager.h"
 #include "data/Defines.h"
 #include "data/Strings.h"
 #include "data/SuccessTitle.h"
-#include "data/TextFormat.h"
 #include "flow/GameManager.h"
 #include "services/ads/RewardedAdsAvailable.h"
 #include "ui/UIShowAdsGetHint.h"
@@ -16,8 +16,8 @@
 namespace Orlek::Tessaly {
 
 std::string SuccessMoveStatus(int userMoveNum, int optimalMoveNum) {
-    return FormatText(Strings::SUCCESS_MOVE_STATUS,
-                      {std::to_string(userMoveNum), std::to_string(optimalMoveNum)});
+    return Core::FormatText(Strings::SUCCESS_MOVE_STATUS,
+                            {std::to_string(userMoveNum), std::to_string(optimalMoveNum)});
 }
 
 void UISuccessPopup::OnEnable() {

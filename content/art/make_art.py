@@ -220,7 +220,10 @@ def make_animals():
     g = "#8f97a8"; gd = "#6f7688"; gl = "#d9dde6"
     w = []
     w.append(f'<path d="M196,120 Q246,96 250,56 Q258,92 232,128 Q218,140 200,140 Z" {st(g)}/>')  # tail
-    w.append(f'<path d="M234,66 Q250,70 250,56 Q246,82 236,92 Z" fill="{gl}"/>')
+    # light tip: bounded by the tail's own curves near the point, so none of it shows outside
+    # the tail; the outline is drawn again over it
+    w.append(f'<path d="M243.5,78.6 Q248.8,68 250,56 Q252.4,66.8 251.7,77.6 Q247,74 243.5,78.6 Z" fill="{gl}"/>')
+    w.append(f'<path d="M196,120 Q246,96 250,56 Q258,92 232,128" fill="none" stroke="{OL}" stroke-width="{SW}" stroke-linejoin="round" stroke-linecap="round"/>')
     for x in (124, 204):  # far legs, darker
         w.append(f'<path d="M{x},140 L{x + 24},140 L{x + 22},206 L{x + 2},206 Z" {st(gd)}/>')
         w.append(f'<ellipse cx="{x + 10}" cy="208" rx="15" ry="8" {st(gd)}/>')

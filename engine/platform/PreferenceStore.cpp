@@ -101,6 +101,16 @@ struct PreferenceStore::Impl {
 
     void BindKey(sqlite3_stmt* stmt, std::string_view key) { BindText(stmt, 1, key); }
 
+    // Runs a keyed query: true when the key has a row, which the statement then holds.
+    bool Lookup(sqlite3_stmt* stmt, std::string_view key) {
+        BindKey(stmt, key);
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            Fail("cannot read");
+        }
+        return rc == SQLITE_ROW;
+    }
+
     // Runs a statement that returns no rows.
     void Run(sqlite3_stmt* stmt, const char* what) {
         if (sqlite3_step(stmt) != SQLITE_DONE) {
@@ -235,30 +245,14 @@ bool PreferenceStore::IsPersistent() const {
 bool PreferenceStore::HasKey(std::string_view key) {
     return impl_->Guard([&] {
         StmtUse use(impl_->has.get());
-        impl_->BindKey(use.get(), key);
-        const int rc = sqlite3_step(use.get());
-        if (rc == SQLITE_ROW) {
-            return true;
-        }
-        if (rc != SQLITE_DONE) {
-            impl_->Fail("cannot read");
-        }
-        return false;
+        return impl_->Lookup(use.get(), key);
     });
 }
 
 std::optional<std::string> PreferenceStore::ReadText(std::string_view key) {
     return impl_->Guard([&]() -> std::optional<std::string> {
         StmtUse use(impl_->read.get());
-        impl_->BindKey(use.get(), key);
-        const int rc = sqlite3_step(use.get());
-        if (rc == SQLITE_DONE) {
-            return std::nullopt;
-        }
-        if (rc != SQLITE_ROW) {
-            impl_->Fail("cannot read");
-        }
-        if (sqlite3_column_type(use.get(), 0) != SQLITE_TEXT) {
+        if (!impl_->Lookup(use.get(), key) || sqlite3_column_type(use.get(), 0) != SQLITE_TEXT) {
             return std::nullopt;
         }
         const auto* text = sqlite3_column_text(use.get(), 0);
@@ -270,15 +264,7 @@ std::optional<std::string> PreferenceStore::ReadText(std::string_view key) {
 std::optional<int64_t> PreferenceStore::ReadInt(std::string_view key) {
     return impl_->Guard([&]() -> std::optional<int64_t> {
         StmtUse use(impl_->read.get());
-        impl_->BindKey(use.get(), key);
-        const int rc = sqlite3_step(use.get());
-        if (rc == SQLITE_DONE) {
-            return std::nullopt;
-        }
-        if (rc != SQLITE_ROW) {
-            impl_->Fail("cannot read");
-        }
-        if (sqlite3_column_type(use.get(), 0) != SQLITE_INTEGER) {
+        if (!impl_->Lookup(use.get(), key) || sqlite3_column_type(use.get(), 0) != SQLITE_INTEGER) {
             return std::nullopt;
         }
         return sqlite3_column_int64(use.get(), 0);

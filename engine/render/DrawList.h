@@ -64,6 +64,8 @@ using DrawCommand = std::variant<QuadCommand, TextCommand>;
 struct DrawList {
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;
+    /// Per command: drawn for a subtree under a StaticLayer (empty: nothing is static).
+    std::vector<bool> still;
     bool operator==(const DrawList&) const = default;
 };
 

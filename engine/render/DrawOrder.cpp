@@ -2,10 +2,12 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/StaticLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -17,34 +19,42 @@ namespace Orlek::Engine {
 
 namespace {
 
-struct Collector {
-    std::vector<const Renderer*> world;
-    std::vector<const Canvas*> canvases;
+bool MarksStill(const GameObject& object) {
+    const StaticLayer* mark = object.GetComponent<StaticLayer>();
+    return mark != nullptr && mark->enabled();
+}
 
-    void Visit(const GameObject& object) {
+struct Collector {
+    std::vector<std::pair<const Renderer*, bool>> world;
+    std::vector<std::pair<const Canvas*, bool>> canvases;
+
+    void Visit(const GameObject& object, bool still) {
         if (!object.activeInHierarchy()) {
             return;
         }
+        still = still || MarksStill(object);
         if (const Canvas* canvas = object.GetComponent<Canvas>();
             canvas != nullptr && canvas->isActiveAndEnabled()) {
-            canvases.push_back(canvas);
+            canvases.emplace_back(canvas, still);
             return;
         }
         for (const Renderer* r : object.GetComponents<Renderer>()) {
             if (r->isActiveAndEnabled()) {
-                world.push_back(r);
+                world.emplace_back(r, still);
             }
         }
         for (const Transform* child : object.transform()->children()) {
-            Visit(*child->gameObject());
+            Visit(*child->gameObject(), still);
         }
     }
 };
 
-void VisitUi(const GameObject& object, Color tint, bool interactable, std::vector<UiEntry>& out) {
+void VisitUi(const GameObject& object, Color tint, bool interactable, bool still,
+             std::vector<UiEntry>& out) {
     if (!object.activeInHierarchy()) {
         return;
     }
+    still = still || MarksStill(object);
     if (const Button* button = object.GetComponent<Button>();
         button != nullptr && button->isActiveAndEnabled() && !button->interactable()) {
         tint = tint * button->disabledTint;
@@ -54,11 +64,11 @@ void VisitUi(const GameObject& object, Color tint, bool interactable, std::vecto
     }
     for (const Graphic* g : object.GetComponents<Graphic>()) {
         if (g->isActiveAndEnabled()) {
-            out.push_back({g, tint, interactable});
+            out.push_back({g, tint, interactable, still});
         }
     }
     for (const Transform* child : object.transform()->children()) {
-        VisitUi(*child->gameObject(), tint, interactable, out);
+        VisitUi(*child->gameObject(), tint, interactable, still, out);
     }
 }
 
@@ -72,22 +82,27 @@ DrawOrder DrawOrder::Collect() {
     }
     for (Scene* scene : runtime->scenes().loadedScenes()) {
         for (const GameObject* root : scene->rootGameObjects()) {
-            collector.Visit(*root);
+            collector.Visit(*root, false);
         }
     }
     DrawOrder order;
-    order.world = std::move(collector.world);
-    std::stable_sort(order.world.begin(), order.world.end(),
-                     [](const Renderer* a, const Renderer* b) {
-                         const int la = SortingLayers::Order(a->sortingLayerName);
-                         const int lb = SortingLayers::Order(b->sortingLayerName);
-                         return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
+    std::stable_sort(collector.world.begin(), collector.world.end(),
+                     [](const auto& a, const auto& b) {
+                         const int la = SortingLayers::Order(a.first->sortingLayerName);
+                         const int lb = SortingLayers::Order(b.first->sortingLayerName);
+                         return la != lb ? la < lb : a.first->sortingOrder < b.first->sortingOrder;
                      });
+    order.world.reserve(collector.world.size());
+    order.worldStill.reserve(collector.world.size());
+    for (const auto& [renderer, still] : collector.world) {
+        order.world.push_back(renderer);
+        order.worldStill.push_back(still);
+    }
     std::stable_sort(
         collector.canvases.begin(), collector.canvases.end(),
-        [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Canvas* canvas : collector.canvases) {
-        VisitUi(*canvas->gameObject(), Color::White(), true, order.ui);
+        [](const auto& a, const auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
+    for (const auto& [canvas, still] : collector.canvases) {
+        VisitUi(*canvas->gameObject(), Color::White(), true, still, order.ui);
     }
     return order;
 }

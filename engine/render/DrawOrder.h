@@ -15,12 +15,14 @@ struct UiEntry {
     const Graphic* graphic = nullptr;
     Color tint;
     bool interactable = true;  ///< false under a non-interactable button
+    bool still = false;        ///< under a StaticLayer
 };
 
 /// The frame's drawables of the loaded scenes: world renderers sorted by sorting layer and
 /// order (ties keep hierarchy order), then canvases by sorting order, each in hierarchy order.
 struct DrawOrder {
     std::vector<const Renderer*> world;
+    std::vector<bool> worldStill;  ///< per world renderer: under a StaticLayer
     std::vector<UiEntry> ui;
 
     /// Collects the active, enabled drawables of the running engine's scenes.

@@ -12,6 +12,16 @@ namespace Orlek::Engine {
 /// A character's skeletal animation; headless it records what plays, without drawing.
 class SkeletonAnimation : public Component {
 public:
+    /// The art a skeleton draws: its standing picture and the one of its win animation.
+    struct SkeletonData {
+        std::string art;
+        std::string winArt;
+        friend bool operator==(const SkeletonData&, const SkeletonData&) = default;
+    };
+
+    /// Set by whoever makes the character, so the art travels with the object.
+    SkeletonData skeletonData;
+
     /// What plays on one track.
     struct TrackEntry {
         std::string animation;

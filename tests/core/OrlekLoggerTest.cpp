@@ -1,4 +1,4 @@
-// With ENABLE_LOGS the logger writes to the engine log; "{N}" formats fill in their arguments.
+// With ENABLE_LOGS the logger writes to the engine log, formats filled in with their arguments.
 #ifndef ENABLE_LOGS
 #define ENABLE_LOGS
 #endif
@@ -43,21 +43,6 @@ TEST_F(OrlekLoggerTest, LinesReachTheEngineLog) {
                          {LogLevel::Info, "loaded"},
                          {LogLevel::Error, "Speed of boat cannot be 0"},
                          {LogLevel::Info, "Cannot find position of the passenger: 3/Goat"}}));
-}
-
-TEST(OrlekLoggerFormat, Placeholders) {
-    const std::vector<std::string> args{"a", "b"};
-    const std::pair<const char*, const char*> cases[] = {
-        {"{1}{0}{1}", "bab"},
-        {"{{0}} {0}", "{0} a"},
-        {"{2} {x} {} {", "{2} {x} {} {"},  // unknown placeholders stay as written
-        {"{99999999999999999999}", "{99999999999999999999}"},
-        {"no placeholders", "no placeholders"},
-        {"", ""},
-    };
-    for (const auto& [format, expected] : cases) {
-        EXPECT_EQ(OrlekLogger::Format(format, args), expected) << format;
-    }
 }
 
 }  // namespace

@@ -11,9 +11,7 @@
 #include "data/Enums.h"
 #include "data/LevelMaster1SO.h"
 #include "data/PropertyDrawersHelper.h"
-#include "data/Strings.h"
 #include "data/SuccessTitle.h"
-#include "data/TextFormat.h"
 
 namespace Orlek::Tessaly {
 namespace {
@@ -106,13 +104,6 @@ TEST(DemoStep, IndicesCountOriginalBankThenDestinationBank) {
     const auto step = MakeDemoStep(id, original, destination);
     EXPECT_EQ(step.boardingPassengers1,
               (std::vector<const char*>{"d0", "o0", nullptr, nullptr, "d1"}));
-}
-
-TEST(TextFormat, FillsNumberedPlaceholders) {
-    EXPECT_EQ(FormatText(Strings::LevelTitleFormat, {"12"}), "Lv.12");
-    EXPECT_EQ(FormatText(Strings::SUCCESS_MOVE_STATUS, {"9", "7"}),
-              "Your move: <color=\"#ff0000\">9</color>\nBest move: <color=\"#0000ff\">7</color>");
-    EXPECT_EQ(FormatText("{1}{0}{2}{", {"a", "b"}), "ba{2}{");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The boat alone: seats, load display, crossing by frames, scales, revert and demo seats.
+#include <ostream>
+
 #include "tests/game/PlayFixture.h"
 
 namespace Orlek::Tessaly::PlayTest {
@@ -84,6 +86,7 @@ TEST_F(BoatTest, SeatsAreNotCompactedAndEverySeatCanHoldTheRower) {
 }
 
 struct LoadCase {
+    const char* name;
     int slots;
     BoatLoadType type;
     int capacity;
@@ -92,6 +95,10 @@ struct LoadCase {
     bool red;
     float fill;  ///< the fill image's amount once its 0.5 s tween has run
 };
+
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BoatLoadTest : public BoatTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -108,15 +115,17 @@ TEST_P(BoatLoadTest, LabelRoundsUpAndTurnsRedWhenFull) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, BoatLoadTest,
-    ::testing::Values(LoadCase{3, BoatLoadType::Slot, 0, {}, "0%", false, 0.0f},
-                      LoadCase{3, BoatLoadType::Slot, 0, {1}, "34%", false, 1.0f / 3.0f},
-                      LoadCase{3, BoatLoadType::Slot, 0, {0, 1, 2}, "100%", true, 1.0f},
-                      LoadCase{3, BoatLoadType::Weight, 100, {0, 2}, "80%", false, 0.8f},
-                      LoadCase{3, BoatLoadType::Weight, 100, {0, 1}, "100%", true, 1.0f},
-                      LoadCase{3, BoatLoadType::Weight, 100, {0, 1, 2}, "120%", true, 1.0f},
-                      // A capacity of 0 is a content slip; it must not divide by zero.
-                      LoadCase{3, BoatLoadType::Weight, 0, {}, "0%", false, 0.0f},
-                      LoadCase{3, BoatLoadType::Weight, 0, {2}, "100%", true, 1.0f}));
+    ::testing::Values(
+        LoadCase{"SlotsEmpty", 3, BoatLoadType::Slot, 0, {}, "0%", false, 0.0f},
+        LoadCase{"OneSlotRoundsUp", 3, BoatLoadType::Slot, 0, {1}, "34%", false, 1.0f / 3.0f},
+        LoadCase{"SlotsFull", 3, BoatLoadType::Slot, 0, {0, 1, 2}, "100%", true, 1.0f},
+        LoadCase{"WeightBelowCapacity", 3, BoatLoadType::Weight, 100, {0, 2}, "80%", false, 0.8f},
+        LoadCase{"WeightAtCapacity", 3, BoatLoadType::Weight, 100, {0, 1}, "100%", true, 1.0f},
+        LoadCase{"WeightOverCapacity", 3, BoatLoadType::Weight, 100, {0, 1, 2}, "120%", true, 1.0f},
+        // A capacity of 0 is a content slip; it must not divide by zero.
+        LoadCase{"ZeroCapacityEmpty", 3, BoatLoadType::Weight, 0, {}, "0%", false, 0.0f},
+        LoadCase{"ZeroCapacityLoaded", 3, BoatLoadType::Weight, 0, {2}, "100%", true, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoatTest, CrossingTakesItsTimeAnnouncesTheMiddleOnceAndLandsAtTheMooringPoint) {
     BuildBoat();

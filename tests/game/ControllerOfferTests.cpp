@@ -1,8 +1,11 @@
 // When the rewarded-hint offer is due: the thresholds, in single precision.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "play/SuggestRewardedRule.h"
 #include "services/ads/AdManagerFactory.h"
+#include "tests/game/FakeAdManager.h"
 #include "tests/game/PlayFixture.h"
 
 namespace Orlek::Tessaly {
@@ -13,6 +16,10 @@ struct OfferCase {
     SuggestRewardedInputs in;
     bool due;
 };
+
+void PrintTo(const OfferCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 SuggestRewardedInputs Base() {
     SuggestRewardedInputs in;
@@ -87,30 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
 namespace Orlek::Tessaly::PlayTest {
 namespace {
 
-// An advert service that always has a rewarded advert ready.
-class ReadyRewardedAds final : public Ads::AAdManager {
-public:
-    void Init(bool) override {}
-    bool IsInterstitialAdAvailable() override { return false; }
-    bool IsRewardedVideoAvailable() override { return true; }
-    bool IsBannerAvailable() override { return false; }
-    void LoadInterstitialAd() override {}
-    void LoadRewardedVideoAd() override {}
-    void LoadBannerAd() override {}
-    void DisplayBannerAd() override {}
-    void HideBannerAd() override {}
-    Ads::BannerLayout GetBannerLayout() override { return {}; }
-    bool ShowInterstitialAds() override { return false; }
-    bool ShowAdForKeys() override { return false; }
-    bool HasUserConsent() override { return true; }
-    bool IsInitialized() override { return true; }
-};
-
 class OfferInLevelTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        Ads::AdManagerFactory::Install(std::make_unique<ReadyRewardedAds>());
+        auto ads = std::make_unique<FlowTest::FakeAdManager>();
+        ads->rewardedReady = true;
+        Ads::AdManagerFactory::Install(std::move(ads));
     }
     void TearDown() override {
         Ads::AdManagerFactory::Install(nullptr);

@@ -5,11 +5,6 @@
 namespace Orlek::Tessaly::PlayTest {
 namespace {
 
-constexpr size_t kFarmer = 0;
-constexpr size_t kWolf = 1;
-constexpr size_t kGoat = 2;
-constexpr size_t kCabbage = 3;
-
 class ControllerTest : public PlayFixture {
 protected:
     void SetUp() override {

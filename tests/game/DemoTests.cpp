@@ -1,13 +1,10 @@
 // The self-playing demo: steps, waits, notices, errors, and the player's game given back.
+#include <ostream>
+
 #include "tests/game/PlayFixture.h"
 
 namespace Orlek::Tessaly::PlayTest {
 namespace {
-
-constexpr size_t kFarmer = 0;
-constexpr size_t kWolf = 1;
-constexpr size_t kGoat = 2;
-constexpr size_t kCabbage = 3;
 
 struct MoveRecorder : Engine::Component {
     std::vector<int> moves;
@@ -172,6 +169,10 @@ struct DemoErrorCase {
     const char* error;
     std::vector<int> seatsAfter;
 };
+
+void PrintTo(const DemoErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DemoErrorTest : public DemoTest, public ::testing::WithParamInterface<DemoErrorCase> {};
 

@@ -69,25 +69,12 @@ struct AdListener : Core::Event::EventReceiver {
 };
 
 /// Raises notices as the mediation service would.
-struct RaisingAdManager final : public Ads::AAdManager {
-    void Init(bool) override {}
-    bool IsInterstitialAdAvailable() override { return false; }
-    bool IsRewardedVideoAvailable() override { return false; }
-    bool IsBannerAvailable() override { return false; }
-    void LoadInterstitialAd() override {}
-    void LoadRewardedVideoAd() override {}
-    void LoadBannerAd() override {}
-    void DisplayBannerAd() override {}
-    void HideBannerAd() override {}
-    Ads::BannerLayout GetBannerLayout() override { return {}; }
-    bool ShowInterstitialAds() override { return false; }
+struct RaisingAdManager final : public FakeAdManager {
     bool ShowAdForKeys() override {
         OnRewardedAdsGetKeys(Ads::AdPlacement(std::string(REWARDED_FOR_KEYS), "key", 2));
         OnRewardedAdsGetKeys(Ads::AdPlacement(std::nullopt, "key", 1));
         return true;
     }
-    bool HasUserConsent() override { return false; }
-    bool IsInitialized() override { return true; }
     void Ready() { OnRewardedAdReady(Ads::AdEventArgs::Empty()); }
 };
 

@@ -142,6 +142,12 @@ inline Constraint Rule(ConstraintType type, std::vector<ObjectType> kinds, std::
     return r;
 }
 
+/// Cast indices of level 1, as built here and as shipped.
+inline constexpr size_t kFarmer = 0;
+inline constexpr size_t kWolf = 1;
+inline constexpr size_t kGoat = 2;
+inline constexpr size_t kCabbage = 3;
+
 /// Level 1: farmer (rows), wolf, goat, cabbage; the classic rules; departure check; 7 moves.
 inline LevelMaster1Fields WolfGoatCabbage() {
     LevelMaster1Fields f;

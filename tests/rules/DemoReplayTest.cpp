@@ -1,6 +1,7 @@
 // Replaying authored demos as the demo routine does: success, its three errors, stalls, rules.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct FaultCase {
     std::size_t failedStep;
     std::string message;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DemoFaults : public testing::TestWithParam<FaultCase> {};
 

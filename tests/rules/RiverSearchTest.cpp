@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "play/rules/DemoReplay.h"
@@ -21,6 +22,10 @@ struct OptimumCase {
     bool solvable;
     int optimum;
 };
+
+void PrintTo(const OptimumCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ClassicOptimum : public testing::TestWithParam<OptimumCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ struct VerdictCase {
     std::optional<std::size_t> brokenRule;
     std::vector<int> highlighted;  // indices into people, in order
 };
+
+void PrintTo(const VerdictCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Verdict : public testing::TestWithParam<VerdictCase> {};
 

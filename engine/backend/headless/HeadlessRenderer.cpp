@@ -59,6 +59,25 @@ uint32_t HeadlessRenderer::PixelAt(int x, int y) const {
     return value & 0xffffffu;
 }
 
+bool HeadlessRenderer::SamePixels(const HeadlessRenderer& other) const {
+    if (!surface_ || !other.surface_ || surface_->w != other.surface_->w ||
+        surface_->h != other.surface_->h) {
+        return false;
+    }
+    for (int y = 0; y < surface_->h; ++y) {
+        const auto* a = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        const auto* b =
+            static_cast<const uint8_t*>(other.surface_->pixels) + y * other.surface_->pitch;
+        for (int x = 0; x < surface_->w; ++x) {
+            // The unused fourth byte of RGB888 carries nothing.
+            if (SDL_memcmp(a + x * 4, b + x * 4, 3) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 int HeadlessRenderer::width() const {
     return surface_ ? surface_->w : 0;
 }

@@ -30,6 +30,8 @@ public:
     uint32_t PixelAt(int x, int y) const;
     int width() const;
     int height() const;
+    /// True when both outputs hold the very same pixels (same size, every byte of colour).
+    bool SamePixels(const HeadlessRenderer& other) const;
     SdlRenderer& painter() { return *painter_; }
 
 private:

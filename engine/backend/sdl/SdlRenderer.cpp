@@ -30,6 +30,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, float designW, float designH)
 
 void SdlRenderer::SetOutputSize(int pixelW, int pixelH) {
     fullFrames_ = 2;
+    static_.Drop();
     outputW_ = pixelW;
     outputH_ = pixelH;
     box_ =
@@ -48,16 +49,8 @@ SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad) {
     return TextureFor(quad, nullptr, nullptr);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad, const RasterSize* keep,
-                                     RasterSize* used) {
+SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
     const Sprite& sprite = *quad.sprite;
-    if (keep != nullptr && keep->w > 0) {
-        // Unchanged and only partly repainted: the same picture, or the repaint would show a seam.
-        if (used != nullptr) {
-            *used = *keep;
-        }
-        return textures_.Get(sprite, keep->w, keep->h);
-    }
     const float fullW = quad.fullW > 0.0f ? quad.fullW : quad.dst.w / std::max(quad.uv.w, 1e-4f);
     const float fullH = quad.fullH > 0.0f ? quad.fullH : quad.dst.h / std::max(quad.uv.h, 1e-4f);
     const int exactW = std::max(1, static_cast<int>(std::lround(fullW * box_.scale)));
@@ -76,10 +69,17 @@ SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad, const RasterSize* 
         size = {static_cast<int>(std::lround(nativeW * raster)),
                 static_cast<int>(std::lround(nativeH * raster))};
     }
+    return size;
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad, const RasterSize* keep,
+                                     RasterSize* used) {
+    // Unchanged and only partly repainted: the same picture, or the repaint would show a seam.
+    const RasterSize size = keep != nullptr && keep->w > 0 ? *keep : SizeFor(quad);
     if (used != nullptr) {
         *used = size;
     }
-    return textures_.Get(sprite, size.w, size.h);
+    return textures_.Get(*quad.sprite, size.w, size.h);
 }
 
 void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, RasterSize* used) {
@@ -179,6 +179,83 @@ bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
+SDL_Rect SdlRenderer::Reach(const DrawCommand& command) const {
+    const DrawRect d = Bounds(command, designW_);
+    return {static_cast<int>(std::floor(box_.offsetX + d.x * box_.scale)) - 1,
+            static_cast<int>(std::floor(box_.offsetY + d.y * box_.scale)) - 1,
+            static_cast<int>(std::ceil(d.w * box_.scale)) + 3,
+            static_cast<int>(std::ceil(d.h * box_.scale)) + 3};
+}
+
+void SdlRenderer::ClearOutput(const SDL_Rect& area, Color clear) {
+    const Uint8 r = Color::ToByte(clear.r);
+    const Uint8 g = Color::ToByte(clear.g);
+    const Uint8 b = Color::ToByte(clear.b);
+    if (area.x == 0 && area.y == 0 && area.w == outputW_ && area.h == outputH_) {
+        // No bars: one pass over the pixels.
+        SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+}
+
+bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& held,
+                               const SDL_Rect& area, std::vector<RasterSize>& used,
+                               const std::vector<bool>* changed) {
+    // The sizes the still sprites are drawn at belong to what the picture shows.
+    StaticContents contents;
+    contents.clearColor = frame.clearColor;
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (!held[i]) {
+            continue;
+        }
+        const DrawCommand& command = frame.commands[i];
+        if (const auto* quad = std::get_if<QuadCommand>(&command);
+            quad != nullptr && quad->sprite) {
+            const bool same = changed != nullptr && i < changed->size() && !(*changed)[i] &&
+                              i < raster_.size() && raster_[i].w > 0;
+            used[i] = same ? raster_[i] : SizeFor(*quad);
+        }
+        contents.commands.push_back(command);
+        contents.sizes.emplace_back(used[i].w, used[i].h);
+    }
+    if (static_.Holds(contents)) {
+        return true;
+    }
+    // Still things that keep changing are cheaper drawn straight; compose once they hold.
+    if (!static_.HeldStill(contents)) {
+        return false;
+    }
+    SDL_Texture* target = static_.Target(renderer_, outputW_, outputH_, outputFormat_);
+    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+        composeStatic_ = false;
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    ClearOutput(area, frame.clearColor);
+    SDL_RenderSetClipRect(renderer_, &area);
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (!held[i]) {
+            continue;
+        }
+        if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i])) {
+            RasterSize ignored;
+            DrawQuad(*quad, &used[i], &ignored);
+        } else if (const auto* text = std::get_if<TextCommand>(&frame.commands[i])) {
+            text_.Draw(*text, box_);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    static_.Composed(std::move(contents));
+    return true;
+}
+
 void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
                        const std::vector<bool>* changed) {
     std::vector<RasterSize> used(frame.commands.size());
@@ -191,60 +268,53 @@ void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
     const SDL_Rect area{static_cast<int>(box_.offsetX), static_cast<int>(box_.offsetY),
                         static_cast<int>(std::lround(box_.width)),
                         static_cast<int>(std::lround(box_.height))};
-    const Uint8 r = Color::ToByte(frame.clearColor.r);
-    const Uint8 g = Color::ToByte(frame.clearColor.g);
-    const Uint8 b = Color::ToByte(frame.clearColor.b);
+    SDL_Rect part = area;
+    if (clip != nullptr && SDL_IntersectRect(clip, &area, &part) == SDL_FALSE) {
+        return;
+    }
+    std::vector<SDL_Rect> reach(frame.commands.size());
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        reach[i] = Reach(frame.commands[i]);
+    }
+    std::vector<bool> held;
+    if (composeStatic_) {
+        held = ComposableCommands(frame, reach);
+    }
+    const bool composed = !held.empty() && ComposeStill(frame, held, area, used, changed);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (clip != nullptr) {
-        SDL_Rect part;
-        if (SDL_IntersectRect(clip, &area, &part) == SDL_FALSE) {
-            return;
-        }
+    if (composed) {
+        // The still picture, bars included, replaces the clear.
+        SDL_RenderCopy(renderer_, static_.texture(), clip != nullptr ? &part : nullptr,
+                       clip != nullptr ? &part : nullptr);
+    } else if (clip != nullptr) {
         SDL_RenderSetClipRect(renderer_, &part);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+        SDL_SetRenderDrawColor(renderer_, Color::ToByte(frame.clearColor.r),
+                               Color::ToByte(frame.clearColor.g), Color::ToByte(frame.clearColor.b),
+                               255);
         SDL_RenderFillRect(renderer_, &part);
-        for (size_t i = 0; i < frame.commands.size(); ++i) {
-            const DrawCommand& command = frame.commands[i];
-            const bool same =
-                changed != nullptr && i < changed->size() && !(*changed)[i] && i < raster_.size();
+    } else {
+        ClearOutput(area, frame.clearColor);
+    }
+    SDL_RenderSetClipRect(renderer_, &part);
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        if (composed && held[i]) {
+            continue;
+        }
+        const DrawCommand& command = frame.commands[i];
+        const bool same =
+            changed != nullptr && i < changed->size() && !(*changed)[i] && i < raster_.size();
+        if (clip != nullptr) {
             if (same) {
                 used[i] = raster_[i];
             }
-            const DrawRect d = Bounds(command, designW_);
-            const SDL_Rect reach{static_cast<int>(std::floor(box_.offsetX + d.x * box_.scale)) - 1,
-                                 static_cast<int>(std::floor(box_.offsetY + d.y * box_.scale)) - 1,
-                                 static_cast<int>(std::ceil(d.w * box_.scale)) + 3,
-                                 static_cast<int>(std::ceil(d.h * box_.scale)) + 3};
-            if (!Overlaps(reach, part)) {
+            if (!Overlaps(reach[i], part)) {
                 continue;
             }
-            if (const auto* quad = std::get_if<QuadCommand>(&command)) {
-                DrawQuad(*quad, same ? &raster_[i] : nullptr, &used[i]);
-            } else if (const auto* text = std::get_if<TextCommand>(&command)) {
-                text_.Draw(*text, box_);
-            }
         }
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        raster_ = std::move(used);
-        return;
-    }
-    if (area.x == 0 && area.y == 0 && area.w == outputW_ && area.h == outputH_) {
-        // No bars: one pass over the pixels.
-        SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
-        SDL_RenderClear(renderer_);
-    } else {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
-        SDL_RenderFillRect(renderer_, &area);
-    }
-    SDL_RenderSetClipRect(renderer_, &area);
-    for (size_t i = 0; i < frame.commands.size(); ++i) {
-        if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i])) {
-            DrawQuad(*quad, nullptr, &used[i]);
-        } else if (const auto* text = std::get_if<TextCommand>(&frame.commands[i])) {
+        if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+            DrawQuad(*quad, clip != nullptr && same ? &raster_[i] : nullptr, &used[i]);
+        } else if (const auto* text = std::get_if<TextCommand>(&command)) {
             text_.Draw(*text, box_);
         }
     }

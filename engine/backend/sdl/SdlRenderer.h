@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/sdl/StaticPicture.h"
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/render/IRenderer.h"
@@ -35,6 +36,13 @@ public:
     void SetPartialRedraw(bool enabled) { partialRedraw_ = enabled; }
     /// The next Render repaints everything (the window was uncovered, say).
     void Invalidate() { fullFrames_ = std::max(fullFrames_, 1); }
+    /// Whether commands flagged still are composed once into a texture and reused while they
+    /// hold (on by default; off draws every layer each frame).
+    void SetStaticComposition(bool enabled) { composeStatic_ = enabled; }
+    /// The output's pixel format, which the composed picture copies (RGB888 by default).
+    void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
+    /// Times the still picture was composed (for tests: it holds while nothing still changes).
+    int staticCompositions() const { return static_.compositions(); }
     /// Output pixels painted by the last Render (for tests: 0 when nothing changed).
     long long lastPaintedPixels() const { return lastPainted_; }
 
@@ -61,7 +69,13 @@ private:
         int w = 0;
         int h = 0;
     };
+    RasterSize SizeFor(const QuadCommand& quad);
     SDL_Texture* TextureFor(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
+    SDL_Rect Reach(const DrawCommand& command) const;
+    void ClearOutput(const SDL_Rect& area, Color clear);
+    /// Makes the composed picture hold the `held` commands; false when it cannot this frame.
+    bool ComposeStill(const DrawList& frame, const std::vector<bool>& held, const SDL_Rect& area,
+                      std::vector<RasterSize>& used, const std::vector<bool>* changed);
     void DrawQuad(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
 
     struct SizeSeen {
@@ -84,6 +98,9 @@ private:
     std::vector<RasterSize> raster_;  ///< picture size each command of last_ was drawn from
     int fullFrames_ = 2;  ///< whole frames still due (two settle sprites at their exact size)
     bool partialRedraw_ = false;
+    bool composeStatic_ = true;
+    Uint32 outputFormat_ = SDL_PIXELFORMAT_RGB888;
+    StaticPicture static_;
     long long lastPainted_ = 0;
 };
 
