@@ -1,6 +1,7 @@
 // The game's command line: what to run, how to draw it, and what to do with its output.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +25,7 @@ struct AppOptions {
     std::string safeArea;           ///< "X,Y,W,H" in screen points (y from the bottom)
     float notch = 0.0f;             ///< points cut from the top of the safe area
     bool skipMinLoading = false;    ///< start the game as soon as it is loaded
+    std::optional<std::uint32_t> seed;  ///< fixed random seed, so that a run can be repeated
 };
 
 /// Parses argv. Returns the options, or the exit code when the run ends here (help, version:

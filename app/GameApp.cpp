@@ -22,6 +22,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -155,6 +156,9 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     }
 
     Runtime runtime;
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    }
     runtime.SetCanvasDesignSize(
         {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     RegisterScenes(runtime.scenes(), *gameData);

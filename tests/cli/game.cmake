@@ -1,13 +1,14 @@
 # The game end to end: scripts solve and fail level 1 through the start scene, the store is
-# checked afterwards, a restart resumes, and the winning run is repeated in a real window under
-# Xvfb, keeping a screenshot of the success popup in the build folder (game-test/window/).
+# checked afterwards, a restart resumes, a seeded solution replays to the same picture, and the
+# winning run is repeated in a real window under Xvfb, keeping a screenshot of the success popup
+# in the build folder (game-test/window/).
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
     set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-test
             -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
             -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode solve fail resume window)
+    foreach(mode solve fail resume repeat window)
       add_test(NAME tessaly.game.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
       set_tests_properties(tessaly.game.${mode} PROPERTIES TIMEOUT 120)
     endforeach()
@@ -81,6 +82,19 @@ elseif(MODE STREQUAL "resume")
   play(game_solve_level1.txt ${work}/data ARGS --headless)
   play(game_spend_hint.txt ${work}/data ARGS --headless)
   play(game_resume.txt ${work}/data ARGS --headless)
+elseif(MODE STREQUAL "repeat")
+  # The same solution with the same seed replays to the same picture and the same output.
+  play(game_solve_level1.txt ${work}/first ARGS --headless --seed 7)
+  set(first_out "${out}")
+  file(RENAME ${work}/success_popup.png ${work}/first.png)
+  play(game_solve_level1.txt ${work}/second ARGS --headless --seed 7)
+  expect_equal("${out}" "${first_out}" "script output of the repeated run")
+  file(SHA256 ${work}/first.png first_hash)
+  file(SHA256 ${work}/success_popup.png second_hash)
+  expect_equal("${second_hash}" "${first_hash}" "success popup of the repeated run")
+  stored(${work}/first LevelData_1 first_level1)
+  stored(${work}/second LevelData_1 second_level1)
+  expect_equal("${second_level1}" "${first_level1}" "stored level 1 of the repeated run")
 elseif(MODE STREQUAL "window")
   find_program(XVFB_RUN xvfb-run)
   if(NOT XVFB_RUN)
