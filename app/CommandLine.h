@@ -20,11 +20,11 @@ struct AppOptions {
     int windowWidth = 540;   ///< window (or headless picture) size in pixels
     int windowHeight = 960;
     bool fullscreen = false;
-    std::string renderer = "auto";  ///< auto | software | opengl
-    std::string scene;              ///< scene to start; empty: the default scene
-    std::string safeArea;           ///< "X,Y,W,H" in screen points (y from the bottom)
-    float notch = 0.0f;             ///< points cut from the top of the safe area
-    bool skipMinLoading = false;    ///< start the game as soon as it is loaded
+    std::string renderer = "auto";      ///< auto | software | opengl
+    std::string scene;                  ///< scene to start; empty: the default scene
+    std::string safeArea;               ///< "X,Y,W,H" in screen points (y from the bottom)
+    float notch = 0.0f;                 ///< points cut from the top of the safe area
+    bool skipMinLoading = false;        ///< start the game as soon as it is loaded
     std::optional<std::uint32_t> seed;  ///< fixed random seed, so that a run can be repeated
 };
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/TextFormat.h"
 #include "core/event/EventManager.h"
 #include "data/GameSettingSO.h"
 #include "data/Strings.h"
-#include "data/TextFormat.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "play/Passenger.h"
@@ -265,7 +265,7 @@ void Boat::UpdateLoadDisplay() {
     }
     const bool full = capacity > 0 ? current >= capacity : current > 0;
     if (loadText) {
-        loadText->SetText(FormatText(Strings::BoatLoadFormat, {std::to_string(percent)}));
+        loadText->SetText(Core::FormatText(Strings::BoatLoadFormat, {std::to_string(percent)}));
         loadText->color = full ? kFullColor : Engine::Color::White();
     }
     if (loadImageSlider) {

@@ -15,7 +15,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -152,14 +151,8 @@ void BuildShowcaseScene(Scene& scene, bool animateForever) {
     mirror->flipY = true;
     mirror->color = Color{1.0f, 1.0f, 1.0f, 0.35f};
 
-    GameObject* canvasObject = scene.CreateGameObject("Canvas");
-    canvasObject->AddComponent<Canvas>();
-    auto* canvasRect = canvasObject->AddComponent<RectTransform>();
-    canvasRect->SetAnchorMin({0.0f, 0.0f});
-    canvasRect->SetAnchorMax({1.0f, 1.0f});
-    canvasRect->SetSizeDelta({0.0f, 0.0f});
-    canvasRect->SetAnchoredPosition({0.0f, 0.0f});
-    Transform* root = canvasObject->transform();
+    Transform* root = UiBuilder::CanvasRoot(scene, "Canvas", 0)->transform();
+    GameObject* canvasObject = root->gameObject();
 
     auto* title = UiBuilder::AnchoredBox(scene, "Title", root, {0.5f, 1.0f}, {0.0f, -200.0f},
                                          {1000.0f, 220.0f})

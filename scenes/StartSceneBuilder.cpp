@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -41,14 +40,7 @@ void BuildStartScene(Scene& scene, GameData& data) {
     GameObject* cameraObject = scene.CreateGameObject("Camera");
     cameraObject->AddComponent<Camera>()->backgroundColor = Color::FromBytes(0x9f, 0xd6, 0xf2);
 
-    GameObject* canvasObject = scene.CreateGameObject("Canvas");
-    canvasObject->AddComponent<Canvas>();
-    auto* canvasRect = canvasObject->AddComponent<RectTransform>();
-    canvasRect->SetAnchorMin({0.0f, 0.0f});
-    canvasRect->SetAnchorMax({1.0f, 1.0f});
-    canvasRect->SetSizeDelta({0.0f, 0.0f});
-    canvasRect->SetAnchoredPosition({0.0f, 0.0f});
-    Transform* root = canvasObject->transform();
+    Transform* root = UiBuilder::CanvasRoot(scene, "Canvas", 0)->transform();
 
     auto* background =
         UiBuilder::Stretch(scene, "Background", root)->gameObject()->AddComponent<Image>();

@@ -29,6 +29,16 @@ protected:
     LifecycleTest() { runtime.clock().SetFixedDeltaTime(100.0f); }
     CallLog log;  // outlives the engine, whose teardown still records
     Runtime runtime;
+
+    // A routine that logs "routine" after one frame and a tween that logs "tween" each step.
+    void LogARoutineAndATween(Recorder* owner) {
+        owner->StartRoutine([](CallLog& out) -> Routine {
+            co_await NextFrame{};
+            out.push_back("routine");
+        }(log));
+        Tweens::To<float>(
+            owner, [] { return 0.0f; }, [this](float) { log.push_back("tween"); }, 1.0f, 1.0f);
+    }
 };
 
 TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeTheFirstUpdate) {
@@ -63,12 +73,7 @@ TEST_F(LifecycleTest, AFrameRunsItsPhasesInTheFixedOrder) {
     runtime.SetInputHook([this] { log.push_back("input"); });
     runtime.SetRenderHook([this] { log.push_back("render"); });
     recorder->onUpdate = [&] {
-        recorder->StartRoutine([](CallLog& out) -> Routine {
-            co_await NextFrame{};
-            out.push_back("routine");
-        }(log));
-        Tweens::To<float>(
-            recorder, [] { return 0.0f; }, [this](float) { log.push_back("tween"); }, 1.0f, 1.0f);
+        LogARoutineAndATween(recorder);
         Destroy(doomed);
         runtime.scenes().LoadScene("Next");
         recorder->onUpdate = nullptr;
@@ -86,12 +91,7 @@ TEST_F(LifecycleTest, AFrameRunsItsPhasesInTheFixedOrder) {
 
 TEST_F(LifecycleTest, RoutinesThenTweensRunBetweenUpdateAndLateUpdate) {
     auto* recorder = GameObject::Create("a")->AddComponent<Recorder>(log, "A");
-    recorder->StartRoutine([](CallLog& out) -> Routine {
-        co_await NextFrame{};
-        out.push_back("routine");
-    }(log));
-    Tweens::To<float>(
-        recorder, [] { return 0.0f; }, [this](float) { log.push_back("tween"); }, 1.0f, 1.0f);
+    LogARoutineAndATween(recorder);
     log.clear();
     runtime.Step(kFrame);
     EXPECT_THAT(log, ElementsAre("A.Start", "A.Update", "routine", "tween", "A.LateUpdate"));

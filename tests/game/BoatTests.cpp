@@ -111,6 +111,9 @@ TEST_P(BoatLoadTest, LabelRoundsUpAndTurnsRedWhenFull) {
     EXPECT_EQ(LoadLabel(), c.label);
     const Engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
     EXPECT_EQ(boat->loadText->color, c.red ? red : Engine::Color::White());
+    Step(6);  // past the 0.5 s fill tween
+    ASSERT_TRUE(boat->loadImageSlider);
+    EXPECT_NEAR(boat->loadImageSlider->fillAmount(), c.fill, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -214,13 +214,7 @@ TEST(HeadlessRendering, ColourTagsColourExactlyTheirGlyphs) {
     GameObject* cam = GameObject::Create("Camera");
     cam->AddComponent<Camera>()->backgroundColor = Color::White();
     GameObject* canvas = rig.MakeCanvas("Canvas");
-    GameObject* object = GameObject::Create("Label", canvas->transform());
-    auto* rt = object->AddComponent<RectTransform>();
-    rt->SetAnchorMin({0.0f, 0.0f});
-    rt->SetAnchorMax({0.0f, 0.0f});
-    rt->SetSizeDelta({1000.0f, 300.0f});
-    rt->SetAnchoredPosition({540.0f, 960.0f});
-    auto* text = object->AddComponent<Text>();
+    auto* text = rig.UiText("Label", canvas, {540.0f, 960.0f}, {1000.0f, 300.0f});
     text->alignment = TextAnchor::MiddleLeft;
     text->fontSize = 80.0f;
     text->SetText("MMMM<color=\"#ff0000\">WWWW</color>");

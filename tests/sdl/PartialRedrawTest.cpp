@@ -21,13 +21,7 @@ TEST(PartialRedraw, MatchesAFullRepaintFrameAfterFrame) {
     GameObject* canvas = rig.MakeCanvas("Canvas");
     Image* bar = rig.UiImage("Bar", canvas, {540.0f, 400.0f}, {600.0f, 60.0f}, "square_blue.svg");
     bar->type = Image::Type::Filled;
-    GameObject* label = GameObject::Create("Label", canvas->transform());
-    auto* lrt = label->AddComponent<RectTransform>();
-    lrt->SetSizeDelta({600.0f, 120.0f});
-    lrt->SetAnchorMin({0, 0});
-    lrt->SetAnchorMax({0, 0});
-    lrt->SetAnchoredPosition({540.0f, 1500.0f});
-    auto* text = label->AddComponent<Text>();
+    auto* text = rig.UiText("Label", canvas, {540.0f, 1500.0f}, {600.0f, 120.0f});
 
     long long painted = 0;
     for (int frame = 0; frame < 24; ++frame) {

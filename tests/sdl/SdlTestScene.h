@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Orlek::Engine::Testing {
 
@@ -68,20 +69,29 @@ struct SceneRig {
         rt->SetAnchoredPosition({0.0f, 0.0f});
         return object;
     }
-    /// A UI image centred at design point (x, y from the bottom left) of a given size.
-    Image* UiImage(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
-                   const std::string& art = "") {
+    /// A UI box centred at design point (x, y from the bottom left) of a given size.
+    RectTransform* UiBox(const std::string& name, GameObject* parent, Vector2 centre,
+                         Vector2 size) {
         GameObject* object = GameObject::Create(name, parent->transform());
         auto* rt = object->AddComponent<RectTransform>();
         rt->SetAnchorMin({0.0f, 0.0f});
         rt->SetAnchorMax({0.0f, 0.0f});
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition(centre);
-        auto* image = object->AddComponent<Image>();
+        return rt;
+    }
+    /// A UI image centred at design point (x, y from the bottom left) of a given size.
+    Image* UiImage(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
+                   const std::string& art = "") {
+        auto* image = UiBox(name, parent, centre, size)->gameObject()->AddComponent<Image>();
         if (!art.empty()) {
             image->sprite = TestArt(art);
         }
         return image;
+    }
+    /// A UI text centred at design point (x, y from the bottom left) in a box of a given size.
+    Text* UiText(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
+        return UiBox(name, parent, centre, size)->gameObject()->AddComponent<Text>();
     }
 };
 

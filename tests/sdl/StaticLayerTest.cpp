@@ -116,6 +116,44 @@ TEST(StaticLayer, ChangesToStillObjectsShowAtOnce) {
         }
     }
     EXPECT_GE(composed.painter().staticCompositions(), 6);
+
+    // A still panel that keeps animating is drawn like a moving one; the rest stays composed.
+    const int before = composed.painter().staticCompositions();
+    for (int k = 0; k < 8; ++k) {
+        panel->rectTransform()->SetSizeDelta({900.0f + 10.0f * static_cast<float>(k), 160.0f});
+        const DrawList picture = BuildFrame();
+        rig.picture.Render(picture);
+        composed.Render(picture);
+        partial.Render(picture);
+        partialPlain.Render(picture);
+        ASSERT_TRUE(composed.SamePixels(rig.picture)) << "pulsing panel, frame " << k;
+        ASSERT_TRUE(partial.SamePixels(partialPlain)) << "pulsing panel, frame " << k;
+    }
+    EXPECT_LE(composed.painter().staticCompositions(), before + 1);
+}
+
+// Pictures kept while only a part is repainted must still count as settled at their size: a
+// later whole repaint (a big change mid-animation) drew them at an animation step instead.
+TEST(StaticLayer, AWholeRepaintLongIntoAnAnimationDrawsSettledPicturesAtTheirSize) {
+    SceneRig rig(540, 960);
+    Naive(rig.picture);
+    HeadlessRenderer partial(540, 960);
+    partial.painter().SetStaticComposition(false);
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    rig.WorldSprite("Back", "square_white.svg", {})->transform()->SetLocalScale({6, 6, 1});
+    SpriteRenderer* mover = rig.WorldSprite("Mover", "split_red_blue.svg", {-2, 0, 0}, 1);
+    SpriteRenderer* curtain = rig.WorldSprite("Curtain", "square_green.svg", {}, 2);
+    curtain->transform()->SetLocalScale({5, 5, 1});
+    curtain->color.a = 0.3f;
+    curtain->gameObject()->SetActive(false);
+    for (int frame = 0; frame < 260; ++frame) {
+        mover->transform()->SetPosition({-2.0f + 0.01f * static_cast<float>(frame), 0, 0});
+        curtain->gameObject()->SetActive(frame >= 250);
+        const DrawList picture = BuildFrame();
+        rig.picture.Render(picture);
+        partial.Render(picture);
+        ASSERT_TRUE(partial.SamePixels(rig.picture)) << "frame " << frame;
+    }
 }
 
 }  // namespace

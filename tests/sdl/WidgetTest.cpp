@@ -74,13 +74,7 @@ TEST(TextLayout, LongLinesWrapAtSpacesInsideTheBox) {
     SceneRig rig;
     GameObject::Create("Camera")->AddComponent<Camera>()->backgroundColor = Color::White();
     GameObject* canvas = rig.MakeCanvas("Canvas");
-    GameObject* object = GameObject::Create("Label", canvas->transform());
-    auto* rt = object->AddComponent<RectTransform>();
-    rt->SetSizeDelta({500.0f, 800.0f});
-    rt->SetAnchorMin({0.0f, 0.0f});
-    rt->SetAnchorMax({0.0f, 0.0f});
-    rt->SetAnchoredPosition({540.0f, 960.0f});
-    auto* text = object->AddComponent<Text>();
+    auto* text = rig.UiText("Label", canvas, {540.0f, 960.0f}, {500.0f, 800.0f});
     text->fontSize = 60.0f;
     text->SetText("Wolf will eat the goat when left alone");
     rig.Draw();

@@ -219,7 +219,8 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
             quad != nullptr && quad->sprite) {
             const bool same = changed != nullptr && i < changed->size() && !(*changed)[i] &&
                               i < raster_.size() && raster_[i].w > 0;
-            used[i] = same ? raster_[i] : SizeFor(*quad);
+            const RasterSize now = SizeFor(*quad);
+            used[i] = same ? raster_[i] : now;
         }
         contents.commands.push_back(command);
         contents.sizes.emplace_back(used[i].w, used[i].h);
@@ -278,7 +279,7 @@ void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
     }
     std::vector<bool> held;
     if (composeStatic_) {
-        held = ComposableCommands(frame, reach);
+        held = ComposableCommands(frame, last_, reach);
     }
     const bool composed = !held.empty() && ComposeStill(frame, held, area, used, changed);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -307,6 +308,11 @@ void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
         if (clip != nullptr) {
             if (same) {
                 used[i] = raster_[i];
+                // Kept pictures still count as seen at their size, so that a later whole
+                // repaint draws them at that size rather than at an animation step.
+                if (const auto* quad = std::get_if<QuadCommand>(&command); quad && quad->sprite) {
+                    SizeFor(*quad);
+                }
             }
             if (!Overlaps(reach[i], part)) {
                 continue;

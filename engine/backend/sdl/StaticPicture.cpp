@@ -5,7 +5,8 @@
 
 namespace Orlek::Engine {
 
-std::vector<bool> ComposableCommands(const DrawList& frame, const std::vector<SDL_Rect>& reach) {
+std::vector<bool> ComposableCommands(const DrawList& frame, const DrawList& previous,
+                                     const std::vector<SDL_Rect>& reach) {
     std::vector<bool> held;
     if (frame.still.empty()) {
         return held;
@@ -14,7 +15,9 @@ std::vector<bool> ComposableCommands(const DrawList& frame, const std::vector<SD
     std::vector<SDL_Rect> above;  // reach of everything drawn so far that stays in the frame
     bool any = false;
     for (size_t i = 0; i < frame.commands.size(); ++i) {
-        const bool still = i < frame.still.size() && frame.still[i];
+        const bool still = i < frame.still.size() && frame.still[i] &&
+                           i < previous.commands.size() &&
+                           previous.commands[i] == frame.commands[i];
         const bool clear = std::none_of(above.begin(), above.end(), [&](const SDL_Rect& r) {
             return SDL_HasIntersection(&r, &reach[i]) == SDL_TRUE;
         });

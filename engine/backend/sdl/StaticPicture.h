@@ -19,10 +19,12 @@ struct StaticContents {
     bool operator==(const StaticContents&) const = default;
 };
 
-/// Which commands of `frame` can be composed below the rest: flagged still, and not touching
-/// (by `reach`) anything drawn before them that is not composed, so moving them under the
+/// Which commands of `frame` can be composed below the rest: flagged still, the same as in
+/// `previous` (a still object that animates is drawn like a moving one), and not touching (by
+/// `reach`) anything drawn before them that is not composed, so that moving them under the
 /// other commands changes no pixel. Empty when none can.
-std::vector<bool> ComposableCommands(const DrawList& frame, const std::vector<SDL_Rect>& reach);
+std::vector<bool> ComposableCommands(const DrawList& frame, const DrawList& previous,
+                                     const std::vector<SDL_Rect>& reach);
 
 /// A render-target texture holding one composed picture, and what it holds.
 class StaticPicture {
