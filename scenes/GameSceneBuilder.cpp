@@ -4,6 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/GameSettingSO.h"
+#include "engine/render/StaticLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -35,6 +36,7 @@ void BuildGameScene(Scene& scene, GameData& data) {
     RegisterCharacterTemplates();
     GameSceneParts parts{scene, data};
     BuildGameWorld(parts);
+    MarkStatic(scene, "Scenery");  // drawn once into one picture, moving parts on top
     BuildGameHud(parts);
     BuildGamePopups(parts);
 

@@ -193,7 +193,6 @@ void BM_CrossingFrame(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0));
     const int h = w * 16 / 9;
     Testing::CrossingScene game(Scratch() / "crossing");
-    game.MarkScenery();
     Engine::HeadlessRenderer naive(w, h);
     naive.painter().SetPartialRedraw(false);
     naive.painter().SetStaticComposition(false);
@@ -250,6 +249,26 @@ BENCHMARK(BM_CrossingFrame)
     ->UseManualTime()
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
+
+// What a frame costs while nothing moves: updating the scene and building its draw list, which
+// the loop compares with the last one drawn (and then draws nothing).
+void BM_IdleFrame(benchmark::State& state) {
+    Testing::CrossingScene game(Scratch() / "idle");
+    // Back on the bank: nobody seated, so nothing pulses.
+    game.Named("Farmer")->GetComponent<Passenger>()->HandleClick();
+    game.Named("Goat")->GetComponent<Passenger>()->HandleClick();
+    game.runtime->StepFrames(120, Testing::CrossingScene::kFrame);
+    Engine::DrawList last = Engine::BuildFrame();
+    int64_t changed = 0;
+    for (auto _ : state) {
+        game.runtime->Step(Testing::CrossingScene::kFrame);
+        Engine::DrawList frame = Engine::BuildFrame();
+        changed += frame != last ? 1 : 0;
+        last = std::move(frame);
+    }
+    state.counters["changed_frames"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_IdleFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);  // 10 s, before the hint
 
 }  // namespace
 }  // namespace Orlek::Tessaly::Bench

@@ -13,7 +13,6 @@
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/StaticLayer.h"
 #include "engine/scene/FindObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -57,13 +56,6 @@ struct CrossingScene {
     CrossingScene(const CrossingScene&) = delete;
     CrossingScene& operator=(const CrossingScene&) = delete;
 
-    /// Marks the scenery as still, unless the builder already does.
-    void MarkScenery() {
-        Engine::GameObject* scenery = Named("Scenery");
-        if (scenery != nullptr && scenery->GetComponent<Engine::StaticLayer>() == nullptr) {
-            scenery->AddComponent<Engine::StaticLayer>();
-        }
-    }
     /// Rows off whenever the boat waits, then runs one frame.
     void Step() {
         if (controller != nullptr && controller->State() == PlayingState::Selecting) {

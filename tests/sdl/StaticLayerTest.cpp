@@ -22,7 +22,8 @@ HeadlessRenderer& Naive(HeadlessRenderer& r) {
 TEST(StaticLayer, TheGameSceneWhileTheBoatCrossesMatchesTheNaivePicture) {
     Tessaly::Testing::CrossingScene game(std::filesystem::path(TESSALY_BINARY_DIR) /
                                          "static-layer-test");
-    game.MarkScenery();
+    // The game's builder marks its scenery still.
+    ASSERT_NE(game.Named("Scenery")->GetComponent<StaticLayer>(), nullptr);
     HeadlessRenderer naive(540, 960);
     Naive(naive);
     HeadlessRenderer composed(540, 960);
@@ -140,10 +141,10 @@ TEST(StaticLayer, AWholeRepaintLongIntoAnAnimationDrawsSettledPicturesAtTheirSiz
     HeadlessRenderer partial(540, 960);
     partial.painter().SetStaticComposition(false);
     GameObject::Create("Camera")->AddComponent<Camera>();
-    rig.WorldSprite("Back", "square_white.svg", {})->transform()->SetLocalScale({6, 6, 1});
+    rig.WorldSprite("Back", "split_red_blue.svg", {})->transform()->SetLocalScale({5.3f, 7.1f, 1});
     SpriteRenderer* mover = rig.WorldSprite("Mover", "split_red_blue.svg", {-2, 0, 0}, 1);
     SpriteRenderer* curtain = rig.WorldSprite("Curtain", "square_green.svg", {}, 2);
-    curtain->transform()->SetLocalScale({5, 5, 1});
+    curtain->transform()->SetLocalScale({12, 20, 1});
     curtain->color.a = 0.3f;
     curtain->gameObject()->SetActive(false);
     for (int frame = 0; frame < 260; ++frame) {
