@@ -24,19 +24,9 @@
 namespace Orlek::Tessaly {
 
 using namespace Orlek::Engine;
+using UiBuilder::Art;
 
 namespace {
-
-std::shared_ptr<Sprite> Art(const std::string& path, float pivotX = 0.5f, float pivotY = 0.5f) {
-    std::string error;
-    auto sprite = Sprite::Load(path, &error);
-    if (!sprite) {
-        std::fprintf(stderr, "showcase: %s\n", error.c_str());
-        return nullptr;
-    }
-    sprite->SetPivot(pivotX, pivotY);
-    return sprite;
-}
 
 std::shared_ptr<AudioClip> Sound(const std::string& path) {
     std::string error;
@@ -194,15 +184,7 @@ void BuildShowcaseScene(Scene& scene, bool animateForever) {
     disabledLabel->fontSize = 56.0f;
     disabledLabel->color = Color::White();
 
-    RectTransform* barRect = UiBuilder::AnchoredBox(scene, "FillBar", root, {0.5f, 0.5f},
-                                                    {0.0f, -20.0f}, {800.0f, 70.0f});
-    barRect->gameObject()->AddComponent<Image>()->sprite = Art("art/bar_bg.svg");
-    RectTransform* fillRect = UiBuilder::AnchoredBox(scene, "Fill", barRect->transform(),
-                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 50.0f});
-    auto* fill = fillRect->gameObject()->AddComponent<Image>();
-    fill->sprite = Art("art/bar_fill.svg");
-    fill->type = Image::Type::Filled;
-    fill->raycastTarget = false;
+    Image* fill = UiBuilder::ProgressBar(scene, "FillBar", root, {0.0f, -20.0f});
 
     RectTransform* sliderRect = UiBuilder::AnchoredBox(scene, "Volume", root, {0.5f, 0.0f},
                                                        {0.0f, 120.0f}, {700.0f, 40.0f});

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -21,20 +20,7 @@ namespace Orlek::Tessaly {
 
 using namespace Orlek::Engine;
 
-namespace {
-
-constexpr const char* kTitleFont = "fonts/Comfortaa-Bold.ttf";
-
-std::shared_ptr<Sprite> Art(const std::string& path) {
-    std::string error;
-    auto sprite = Sprite::Load(path, &error);
-    if (!sprite) {
-        Log::Error("start scene: " + error);
-    }
-    return sprite;
-}
-
-}  // namespace
+using UiBuilder::Art;
 
 void BuildStartScene(Scene& scene, GameData& data) {
     GameObject* cameraObject = scene.CreateGameObject("Camera");
@@ -58,24 +44,15 @@ void BuildStartScene(Scene& scene, GameData& data) {
                                              {0.5f, 0.0f}, {0.0f, -90.0f}, {900.0f, 170.0f})
                           ->gameObject()
                           ->AddComponent<Text>();
-    titleText->font = kTitleFont;
+    titleText->font = UiBuilder::kTitleFont;
     titleText->fontSize = 132.0f;
     titleText->color = Color::FromBytes(0x3d, 0x33, 0x50);
     titleText->raycastTarget = false;
     titleText->SetText("Tessaly");
 
-    RectTransform* barRect = UiBuilder::AnchoredBox(scene, "LoadingBar", root, {0.5f, 0.5f},
-                                                    {0.0f, -420.0f}, {800.0f, 70.0f});
-    auto* barImage = barRect->gameObject()->AddComponent<Image>();
-    barImage->sprite = Art("art/bar_bg.svg");
-    RectTransform* fillRect = UiBuilder::AnchoredBox(scene, "Fill", barRect->transform(),
-                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 50.0f});
-    auto* fill = fillRect->gameObject()->AddComponent<Image>();
-    fill->sprite = Art("art/bar_fill.svg");
-    fill->type = Image::Type::Filled;
-    fill->raycastTarget = false;
+    Image* fill = UiBuilder::ProgressBar(scene, "LoadingBar", root, {0.0f, -420.0f});
     fill->SetFillAmount(0.0f);
-    auto* bar = barRect->gameObject()->AddComponent<Slider>();
+    auto* bar = fill->transform()->parent()->gameObject()->AddComponent<Slider>();
     bar->interactable = false;
     bar->SetValueWithoutNotify(0.0f);
     // A filled picture keeps the bar's rounded ends, where a stretched one would squash them.

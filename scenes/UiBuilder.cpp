@@ -20,7 +20,7 @@ std::shared_ptr<Sprite> Art(const std::string& path, float pivotX, float pivotY)
     std::string error;
     auto sprite = Sprite::Load(path, &error);
     if (!sprite) {
-        std::fprintf(stderr, "game scene: %s\n", error.c_str());
+        std::fprintf(stderr, "missing art: %s\n", error.c_str());
         return nullptr;
     }
     sprite->SetPivot(pivotX, pivotY);
@@ -58,6 +58,18 @@ RectTransform* AnchoredBox(Scene& scene, const std::string& name, Transform* par
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(position);
     return rt;
+}
+
+Image* ProgressBar(Scene& scene, const std::string& name, Transform* parent, Vector2 position) {
+    RectTransform* bar = AnchoredBox(scene, name, parent, {0.5f, 0.5f}, position, {800.0f, 70.0f});
+    bar->gameObject()->AddComponent<Image>()->sprite = Art("art/bar_bg.svg");
+    RectTransform* fillBox =
+        AnchoredBox(scene, "Fill", bar->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 50.0f});
+    auto* fill = fillBox->gameObject()->AddComponent<Image>();
+    fill->sprite = Art("art/bar_fill.svg");
+    fill->type = Image::Type::Filled;
+    fill->raycastTarget = false;
+    return fill;
 }
 
 RectTransform* ScreenBox(Scene& scene, const std::string& name, Transform* parent, Edge edge,

@@ -48,6 +48,10 @@ Engine::RectTransform* Stretch(Engine::Scene& scene, const std::string& name,
 Engine::RectTransform* AnchoredBox(Engine::Scene& scene, const std::string& name,
                                    Engine::Transform* parent, Engine::Vector2 anchor,
                                    Engine::Vector2 position, Engine::Vector2 size);
+/// A loading-style bar (800 x 70, centred at `position` from its parent's centre) with a
+/// filled picture `Fill` in it; returns the fill, which starts full.
+Engine::Image* ProgressBar(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                           Engine::Vector2 position);
 /// A screen box centred at design point (x, y), held to `edge` of the screen.
 Engine::RectTransform* ScreenBox(Engine::Scene& scene, const std::string& name,
                                  Engine::Transform* parent, Edge edge, float x, float y,
