@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/SceneList.h"
-#include "data/GameData.h"
+#include "data/store/GameData.h"
 #include "data/content/ContentError.h"
 #include "engine/Runtime.h"
 #include "engine/app/FrameLoop.h"

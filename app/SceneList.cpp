@@ -3,7 +3,7 @@
 #include "app/SceneList.h"
 
 #include "engine/scene/SceneManager.h"
-#include "flow/GameManagerTemplate.h"
+#include "scenes/GameManagerTemplate.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/ShowcaseScene.h"
 #include "scenes/StartSceneBuilder.h"

@@ -1,7 +1,7 @@
 # Shared build settings and the one helper every folder uses to declare its library.
 
 add_library(tessaly_warnings INTERFACE)
-target_compile_options(tessaly_warnings INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(tessaly_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
 if(TESSALY_WERROR)
   target_compile_options(tessaly_warnings INTERFACE -Werror)
 endif()
@@ -36,10 +36,11 @@ function(tessaly_library name)
   endif()
 endfunction()
 
-# tessaly_test(NAME DIR dir DEPS target...): one GoogleTest executable per test folder.
+# tessaly_test(NAME DIR dir DEPS target...): one GoogleTest executable per test folder (its
+# subfolders mirror lower layers and are executables of their own).
 function(tessaly_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -2,7 +2,7 @@
 #include "flow/MusicPlayer.h"
 
 #include "core/event/EventManager.h"
-#include "data/UserDataSO.h"
+#include "data/store/UserDataSO.h"
 #include "engine/audio/AudioSource.h"
 #include "flow/FlowEvents.h"
 

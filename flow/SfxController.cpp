@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "data/UserDataSO.h"
+#include "data/store/UserDataSO.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/FindObject.h"
 #include "engine/scene/Ref.h"

@@ -8,10 +8,10 @@
 
 #include "core/TextFormat.h"
 #include "data/GameSettingSO.h"
-#include "data/LevelDataMainSO.h"
-#include "data/RunningModeTests.h"
+#include "data/store/LevelDataMainSO.h"
+#include "data/RunningModeChecks.h"
 #include "data/Strings.h"
-#include "data/UserDataSO.h"
+#include "data/store/UserDataSO.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"

@@ -7,7 +7,7 @@
 
 #include "core/TextFormat.h"
 #include "data/GameSettingSO.h"
-#include "data/LevelData1SO.h"
+#include "data/store/LevelData1SO.h"
 #include "data/Strings.h"
 #include "flow/SfxController.h"
 #include "play/Boat.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "play/Passenger.h"
-#include "scenes/CharacterLook.h"
+#include "presentation/CharacterLook.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "ui/BubbleTop.h"

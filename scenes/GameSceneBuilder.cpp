@@ -2,14 +2,14 @@
 // the sound players and the hint timers with every reference they need.
 #include "scenes/GameSceneBuilder.h"
 
-#include "data/GameData.h"
+#include "data/store/GameData.h"
 #include "data/GameSettingSO.h"
 #include "engine/render/StaticLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameManager.h"
-#include "flow/SceneAudioBuilder.h"
+#include "scenes/SceneAudioBuilder.h"
 #include "play/Boat.h"
 #include "play/ControllerMain.h"
 #include "play/RandomPosition.h"

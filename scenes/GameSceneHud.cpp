@@ -2,7 +2,7 @@
 // panels and the floating notice. Layout after the art's HUD notes (design pixels, y down).
 #include <string>
 
-#include "data/GameData.h"
+#include "data/store/GameData.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/GameSceneParts.h"

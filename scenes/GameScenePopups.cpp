@@ -1,7 +1,7 @@
 // The game scene's popups, each on its own dimming background, on a canvas over the HUD.
 #include <string>
 
-#include "data/GameData.h"
+#include "data/store/GameData.h"
 #include "data/GameSettingSO.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/GameSceneParts.h"

@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "core/ClickListener.h"
-#include "data/GameData.h"
+#include "data/store/GameData.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/Boat.h"
 #include "play/RandomPosition.h"
-#include "scenes/BoatLook.h"
-#include "scenes/BoatTapHandler.h"
-#include "scenes/ConfettiBurst.h"
+#include "presentation/BoatLook.h"
+#include "play/BoatTapHandler.h"
+#include "presentation/ConfettiBurst.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
-#include "scenes/WorldDrawOrder.h"
+#include "presentation/WorldDrawOrder.h"
 #include "ui/UIFollowWorld.h"
 
 namespace Orlek::Tessaly {

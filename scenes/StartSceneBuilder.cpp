@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/GameData.h"
+#include "data/store/GameData.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "data/GameStatic.h"
-#include "data/LevelData1SO.h"
-#include "data/LevelDataMainSO.h"
+#include "data/store/LevelData1SO.h"
+#include "data/store/LevelDataMainSO.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

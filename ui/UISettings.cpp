@@ -4,7 +4,7 @@
 #include "core/TextFormat.h"
 #include "core/event/EventManager.h"
 #include "data/Strings.h"
-#include "data/UserDataSO.h"
+#include "data/store/UserDataSO.h"
 #include "engine/platform/Application.h"
 #include "flow/FlowEvents.h"
 #include "flow/SfxController.h"

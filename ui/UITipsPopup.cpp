@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "data/LevelData1SO.h"
+#include "data/store/LevelData1SO.h"
 
 namespace Orlek::Tessaly {
 

@@ -18,7 +18,7 @@
 
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/render/FrameBuilder.h"
-#include "tests/sdl/StaticLayerCrossing.h"
+#include "tests/support/StaticLayerCrossing.h"
 
 extern char** environ;
 

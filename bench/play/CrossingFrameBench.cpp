@@ -1,7 +1,7 @@
 // One crossing after another, frame by frame: the cost of a frame of controller, boat and cast.
 #include <benchmark/benchmark.h>
 
-#include "tests/game/PlayScene.h"
+#include "tests/support/PlayScene.h"
 
 namespace Orlek::Tessaly::PlayTest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "data/DailyRewardMasterSO.h"
 #include "data/GameSettingSO.h"
-#include "data/LevelDataMainSO.h"
+#include "data/store/LevelDataMainSO.h"
 #include "data/LevelMaster1SO.h"
 #include "data/content/ContentError.h"
 #include "data/content/GameContent.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/Constraint.h"
-#include "play/rules/SetTests.h"
+#include "play/rules/KindSetChecks.h"
 
 namespace Orlek::Tessaly::Rules {
 

@@ -3,7 +3,7 @@ if(TARGET tessaly-levels)
   add_test(NAME levels.shipped COMMAND tessaly-levels --content ${CMAKE_SOURCE_DIR}/content)
   add_test(NAME levels.solve COMMAND tessaly-levels --content ${CMAKE_SOURCE_DIR}/content --solve 1)
   set_tests_properties(levels.solve PROPERTIES PASS_REGULAR_EXPRESSION "\"demoStepIds\": \\[")
-  set(fixtures ${CMAKE_SOURCE_DIR}/tests/rules/fixtures)
+  set(fixtures ${CMAKE_SOURCE_DIR}/tests/play/rules/fixtures)
   add_test(NAME levels.fixture.sound COMMAND tessaly-levels --level ${fixtures}/sound_farm.json)
   foreach(broken "unsolvable|level 902: unsolvable"
                  "wrong_optimum|optimalMoveNum is 8 but the optimum is 7"

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TempDir.h"
-#include "data/RunningModeTests.h"
+#include "tests/support/TempDir.h"
+#include "data/RunningModeChecks.h"
 #include "data/content/ContentLoader.h"
 
 namespace Orlek::Tessaly {

@@ -3,7 +3,7 @@
 
 #include "data/GameSettingSO.h"
 #include "data/GameStatic.h"
-#include "data/RunningModeTests.h"
+#include "data/RunningModeChecks.h"
 
 namespace Orlek::Tessaly {
 namespace {

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "TempDir.h"
-#include "data/LevelPersistent.h"
-#include "data/UserPersistentData.h"
+#include "tests/support/TempDir.h"
+#include "data/store/LevelPersistent.h"
+#include "data/store/UserPersistentData.h"
 #include "data/content/ContentLoader.h"
 #include "engine/platform/JsonRecord.h"
 #include "engine/platform/PreferenceStore.h"

@@ -1,0 +1,120 @@
+// Character look. Every character comes from the same template; the game manager hands each its
+// art through the skeleton, so the picture follows the object wherever it is moved.
+#include "presentation/CharacterLook.h"
+
+#include <cstdio>
+
+#include "engine/render/Camera.h"
+#include "flow/GameManager.h"
+#include "play/Boat.h"
+#include "play/ControllerMain.h"
+#include "play/Passenger.h"
+#include "presentation/WorldDrawOrder.h"
+#include "ui/BubbleTop.h"
+#include "ui/UIFailPopup.h"
+
+namespace Orlek::Tessaly {
+
+namespace {
+
+std::shared_ptr<Engine::Sprite> LoadCharacterArt(const std::string& path) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    std::string error;
+    auto sprite = Engine::Sprite::Load(path, &error);
+    if (!sprite) {
+        std::fprintf(stderr, "character look: %s\n", error.c_str());
+        return nullptr;
+    }
+    sprite->SetPivot(0.5f, 0.0f);  // the feet
+    sprite->SetPixelsPerUnit(1.0f);
+    return sprite;
+}
+
+}  // namespace
+
+void CharacterLook::RefreshArt() {
+    const Engine::SkeletonAnimation* skeleton = animation.Get();
+    if (skeleton == nullptr || skeleton->skeletonData == loaded) {
+        return;
+    }
+    loaded = skeleton->skeletonData;
+    standing = LoadCharacterArt(loaded.art);
+    winning = LoadCharacterArt(loaded.winArt);
+}
+
+// The bubble is interface: its anchor goes to the screen point of the top of the standing
+// picture, and it grows and shrinks with the character.
+void CharacterLook::PlaceBubble() const {
+    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Sprite* picture = standing.get();
+    if (camera == nullptr || picture == nullptr) {
+        return;
+    }
+    const float top = picture->height() * (1.0f - picture->pivotY()) / picture->pixelsPerUnit();
+    const Engine::Vector3 head =
+        camera->WorldToScreenPoint(transform()->TransformPoint(Engine::Vector3{0.0f, top, 0.0f}));
+    const float size = transform()->lossyScale().y / camera->UnitsPerPoint();
+    for (Engine::Transform* child : transform()->children()) {
+        if (child->gameObject()->GetComponent<BubbleTop>() == nullptr) {
+            continue;
+        }
+        child->SetPosition(Engine::Vector3{head.x, head.y, 0.0f});
+        const Engine::Vector3 parentScale = transform()->lossyScale();
+        if (parentScale.x != 0.0f && parentScale.y != 0.0f) {
+            child->SetLocalScale(Engine::Vector3{size / parentScale.x, size / parentScale.y, 1.0f});
+        }
+    }
+}
+
+bool CharacterLook::IsHighlighted() const {
+    GameManager* gm = GameManager::Instance();
+    Problem01::ControllerMain* controller = gm != nullptr ? gm->controller.Get() : nullptr;
+    if (controller == nullptr || !controller->failPopup || !controller->failPopup->IsShowing()) {
+        return false;
+    }
+    for (const auto& p : controller->FailPassengers()) {
+        if (p.Get() == passenger.Get()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CharacterLook::LateUpdate() {
+    RefreshArt();
+    PlaceBubble();
+    Engine::SpriteRenderer* renderer = body.Get();
+    Passenger* who = passenger.Get();
+    if (renderer == nullptr || who == nullptr) {
+        return;
+    }
+    const Engine::SkeletonAnimation::TrackEntry* track =
+        animation ? animation->GetCurrent(0) : nullptr;
+    const bool wins = track != nullptr && track->animation == who->winAnimationName && winning;
+    renderer->sprite = wins ? winning : standing;
+
+    const bool seated = who->Location() == ObjectLocation::OnBoat;
+    int order = WorldDrawOrder::ForHeight(transform()->position().y);
+    if (seated) {
+        GameManager* gm = GameManager::Instance();
+        Problem01::ControllerMain* controller = gm != nullptr ? gm->controller.Get() : nullptr;
+        if (controller != nullptr && controller->boat) {
+            order = WorldDrawOrder::ForHeight(controller->boat->transform()->position().y) +
+                    WorldDrawOrder::kSeatedAboveBoat;
+        }
+    }
+    if (IsHighlighted()) {
+        order += WorldDrawOrder::kHighlighted;
+    }
+    renderer->sortingOrder = order;
+    if (Engine::SpriteRenderer* ground = shadow.Get()) {
+        if (ground->enabled() == seated) {
+            ground->SetEnabled(!seated);
+        }
+        ground->sortingOrder = order - 1;
+    }
+}
+
+}  // namespace Orlek::Tessaly

@@ -1,0 +1,55 @@
+// Start-up: bad content never touches the store, and the load order ends on the stored level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/TempDir.h"
+#include "data/store/GameData.h"
+#include "data/content/ContentError.h"
+
+namespace Orlek::Tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kFixture = fs::path(TESSALY_SOURCE_DIR) / "tests/data/fixtures/content";
+
+TEST(GameData, BadContentStopsBeforeTheStoreExists) {
+    Testing::TempDir temp;
+    fs::copy(kFixture, temp.Path() / "content", fs::copy_options::recursive);
+    std::ofstream(temp.Path() / "content/level_list.json", std::ios::trunc)
+        << R"({"listLevelData": [4]})";
+    EXPECT_THROW(CreateGameData(temp.Path() / "content", temp.Path() / "data"), ContentError);
+    EXPECT_FALSE(fs::exists(temp.Path() / "data"));
+}
+
+TEST(GameData, StartUpLoadEndsOnTheStoredCurrentLevel) {
+    Testing::TempDir temp;
+    {
+        auto data = CreateGameData(kFixture, temp.Path());
+        EXPECT_EQ(data->storeProblem, "");
+        LoadProgress(*data);
+        EXPECT_EQ(data->levelDataMain->CurrLevelMaster().LevelId(), 1);
+        data->userData->SetCurrentLevelId(1);
+        data->levelDataMain->ListLevelData()[1]->BuyHint();
+    }
+    auto data = CreateGameData(kFixture, temp.Path());
+    LoadProgress(*data);
+    // The fixture lists level 2 before level 1.
+    EXPECT_EQ(data->levelDataMain->CurrLevelIndex(), 1u);
+    EXPECT_TRUE(data->levelDataMain->CurrLevelMaster().HasBoughtHint());
+    EXPECT_EQ(data->levelDataMain->ListLevelData()[0]->GetLevelStatus(), LevelStatus::Locked);
+}
+
+TEST(GameData, UnusableDataDirectoryPlaysWithoutSaving) {
+    Testing::TempDir temp;
+    std::ofstream(temp.Path() / "taken") << "a file, not a folder";
+    auto data = CreateGameData(kFixture, temp.Path() / "taken");
+    EXPECT_NE(data->storeProblem.find("prefs.sqlite3"), std::string::npos);
+    LoadProgress(*data);
+    data->userData->UpdateKeyValue(3);
+    EXPECT_EQ(data->userData->GetKeyValue(), 3);
+}
+
+}  // namespace
+}  // namespace Orlek::Tessaly
