@@ -1,8 +1,6 @@
-// The run: a window (SDL) or the headless surface, audio if any, the script, the frame loop.
-// A frame is drawn only when its picture differs from the last one drawn.
+// One run of the game: the player's folders, the script, the content, the back end (a window or
+// headless), the scenes and the frame loop; the exit code says how it ended.
 #include "app/GameApp.h"
-
-#include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,16 +8,17 @@
 #include <optional>
 
 #include "app/SceneList.h"
-#include "data/store/GameData.h"
+#include "core/OrlekLogger.h"
+#include "data/DataLog.h"
 #include "data/content/ContentError.h"
+#include "data/store/GameData.h"
 #include "engine/Runtime.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/audio/AudioOutput.h"
-#include "engine/backend/headless/HeadlessRenderer.h"
-#include "engine/backend/sdl/SdlAudio.h"
-#include "engine/backend/sdl/SdlEvents.h"
-#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/Platform.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/PlayerDataFolder.h"
+#include "engine/backend/sdl/WindowPlatform.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
@@ -49,21 +48,6 @@ std::string ContentFolder(const AppOptions& options) {
     return "content";
 }
 
-std::string DataFolder(const AppOptions& options) {
-    if (!options.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.dataDir, ec);
-        return options.dataDir;
-    }
-    char* pref = SDL_GetPrefPath("Orlek", "Tessaly");
-    if (pref == nullptr) {
-        return ".";
-    }
-    std::string dir = pref;
-    SDL_free(pref);
-    return dir;
-}
-
 void ApplySafeArea(const AppOptions& options) {
     Screen::Reset();
     if (!options.safeArea.empty()) {
@@ -77,6 +61,37 @@ void ApplySafeArea(const AppOptions& options) {
     }
 }
 
+// The script to play, if any; false (reported on `err`) when it has a malformed line.
+bool LoadScript(const AppOptions& options, std::optional<Script>& script, std::ostream& err) {
+    if (options.script.empty()) {
+        return true;
+    }
+    script = Script::Load(options.script);
+    if (!script->ok()) {
+        err << "tessaly: " << script->error << "\n";
+        return false;
+    }
+    return true;
+}
+
+// The game's content and the player's progress, which outlive every scene; null (reported on
+// `err`) when bad content stops the game, which happens before the store is touched. Problems
+// the store recovers from go to the log.
+std::unique_ptr<GameData> LoadGameData(std::ostream& err) {
+    SetDataProblemSink([](std::string_view line) { ORLEK_LOG_ERROR(line); });
+    std::unique_ptr<GameData> gameData;
+    try {
+        gameData = CreateGameData(Application::contentDir(), Application::persistentDataPath());
+    } catch (const ContentError& e) {
+        err << "tessaly: content error: " << e.what() << "\n";
+        return nullptr;
+    }
+    if (!gameData->storeProblem.empty()) {
+        err << "tessaly: progress will not be saved: " << gameData->storeProblem << "\n";
+    }
+    return gameData;
+}
+
 RendererChoice ChoiceOf(const std::string& name) {
     if (name == "software") {
         return RendererChoice::Software;
@@ -87,171 +102,136 @@ RendererChoice ChoiceOf(const std::string& name) {
     return RendererChoice::Auto;
 }
 
+// The back end: a window, or an off-screen picture of the same size.
+std::unique_ptr<Platform> MakePlatform(const AppOptions& options, std::ostream& out) {
+    if (options.headless) {
+        return std::make_unique<HeadlessPlatform>(options.windowWidth, options.windowHeight,
+                                                  options.fixedDt, out);
+    }
+    WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.fullscreen = options.fullscreen;
+    window.renderer = ChoiceOf(options.renderer);
+    return std::make_unique<WindowPlatform>(window, options.fixedDt);
+}
+
+// Registers the scenes and loads the one to start in; false (reported) when it does not exist.
+bool LoadFirstScene(Runtime& runtime, GameData& gameData, const AppOptions& options,
+                    std::ostream& err) {
+    RegisterScenes(runtime.scenes(), gameData);
+    const std::string name = options.scene.empty() ? DefaultSceneName() : options.scene;
+    if (!runtime.scenes().HasScene(name)) {
+        err << "tessaly: unknown scene '" << name << "'\n";
+        return false;
+    }
+    runtime.scenes().LoadScene(name);
+    return true;
+}
+
+// Runs the script's commands due this frame. A failed command ends the run with its exit code;
+// the script's end ends it on `quit`, or when `endsWithScript`.
+void PlayScript(ScriptRunner& runner, bool endsWithScript, Runtime& runtime, int& exitCode,
+                std::ostream& err) {
+    if (runner.finished()) {
+        return;
+    }
+    runner.Tick();
+    if (!runner.finished()) {
+        return;
+    }
+    if (runner.exitCode() != 0) {
+        err << "tessaly: " << runner.failure() << "\n";
+        exitCode = runner.exitCode();
+        runtime.RequestQuit();
+    } else if (runner.quitRequested() || endsWithScript) {
+        runtime.RequestQuit();
+    }
+}
+
+// Runs frames until the budget is spent or something quits; false (reported) when one threw.
+bool RunFrames(Runtime& runtime, FrameLoopOptions loop, std::ostream& err) {
+    try {
+        FrameLoop(runtime).Run(loop);
+    } catch (const std::exception& e) {
+        err << "tessaly: error: " << e.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Saves the picture on show at exit; false (reported) when it cannot be written.
+bool SaveLastFrame(Platform& platform, const std::string& path, std::ostream& err) {
+    std::string error;
+    if (!platform.SaveScreenshot(path, error)) {
+        err << "tessaly: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     Application::SetContentDir(ContentFolder(options));
-    Application::SetPersistentDataPath(DataFolder(options));
+    Application::SetPersistentDataPath(PlayerDataFolder(options.dataDir, "Orlek", "Tessaly"));
     ApplySafeArea(options);
-
     std::optional<Script> script;
-    if (!options.script.empty()) {
-        script = Script::Load(options.script);
-        if (!script->ok()) {
-            err << "tessaly: " << script->error << "\n";
-            return 2;
-        }
-    }
-
-    // The game's content and the player's progress outlive every scene. Bad content stops the
-    // game here, before the store is touched.
-    std::unique_ptr<GameData> gameData;
-    try {
-        gameData = CreateGameData(Application::contentDir(), Application::persistentDataPath());
-    } catch (const ContentError& e) {
-        err << "tessaly: content error: " << e.what() << "\n";
+    if (!LoadScript(options, script, err)) {
         return 2;
     }
-    if (!gameData->storeProblem.empty()) {
-        err << "tessaly: progress will not be saved: " << gameData->storeProblem << "\n";
+    const std::unique_ptr<GameData> gameData = LoadGameData(err);
+    if (!gameData) {
+        return 2;
     }
     StartScene::SetSkipMinLoading(options.skipMinLoading);
 
-    // The back end: a window, or an off-screen surface of the same size.
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<HeadlessRenderer> headless;
-    std::unique_ptr<SdlEvents> events;
-    std::unique_ptr<SdlAudio> audio;
-    SdlRenderer* painter = nullptr;
-    if (options.headless) {
-        headless = std::make_unique<HeadlessRenderer>(options.windowWidth, options.windowHeight);
-        if (!headless->ok()) {
-            err << "tessaly: nothing can be drawn: " << headless->error() << "\n";
-            return 1;
-        }
-        painter = &headless->painter();
-        // Headless runs are deterministic and never open a window that could ask for a URL.
-        Application::SetUrlOpener([&out](const std::string& url) {
-            out << "open-url: " << url << std::endl;
-            return true;
-        });
-    } else {
-        WindowOptions wo;
-        wo.width = options.windowWidth;
-        wo.height = options.windowHeight;
-        wo.fullscreen = options.fullscreen;
-        wo.renderer = ChoiceOf(options.renderer);
-        window = std::make_unique<SdlWindow>(wo);
-        if (!window->ok()) {
-            err << "tessaly: no window: " << window->error()
-                << " (is there a display? try --headless)\n";
-            return 1;
-        }
-        painter = &window->painter();
-        events = std::make_unique<SdlEvents>(window->sdl(), static_cast<float>(Screen::height()));
-        audio = std::make_unique<SdlAudio>();
-        if (audio->open()) {
-            AudioOutput::Set(audio.get());
-        }
+    const std::unique_ptr<Platform> platform = MakePlatform(options, out);
+    if (!platform->ok()) {
+        err << "tessaly: " << platform->error() << "\n";
+        return 1;
     }
-
     Runtime runtime;
     if (options.seed) {
         Random::Seed(*options.seed);
     }
     runtime.SetCanvasDesignSize(
         {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
-    RegisterScenes(runtime.scenes(), *gameData);
-    const std::string sceneName = options.scene.empty() ? DefaultSceneName() : options.scene;
-    if (!runtime.scenes().HasScene(sceneName)) {
-        err << "tessaly: unknown scene '" << sceneName << "'\n";
-        AudioOutput::Set(nullptr);
+    if (!LoadFirstScene(runtime, *gameData, options, err)) {
         return 2;
     }
-    runtime.scenes().LoadScene(sceneName);
 
+    // Each frame: the platform's events, then the script's commands, then pointer dispatch.
     PointerInput pointers;
     std::unique_ptr<ScriptRunner> runner;
     if (script) {
-        runner = std::make_unique<ScriptRunner>(
-            std::move(*script), pointers.queue(),
-            [painter](const std::string& path, std::string& error) {
-                return painter->SaveScreenshot(path, error);
-            },
-            out);
+        auto screenshot = [&platform](const std::string& path, std::string& error) {
+            return platform->SaveScreenshot(path, error);
+        };
+        runner = std::make_unique<ScriptRunner>(std::move(*script), pointers.queue(),
+                                                std::move(screenshot), out);
     }
-
-    bool redraw = true;
+    const bool endsWithScript = platform->endsWithScript() && options.frames < 0;
     int exitCode = 0;
     runtime.SetInputHook([&] {
-        if (events) {
-            const WindowEvents happened = events->Pump(pointers.queue(), painter->letterbox(), 0);
-            if (happened.quit) {
-                runtime.RequestQuit();
-            }
-            if (happened.resized) {
-                window->RefreshSize();
-            }
-            redraw = redraw || happened.resized || happened.exposed;
+        if (platform->PumpEvents(pointers.queue())) {
+            runtime.RequestQuit();
         }
-        if (runner && !runner->finished()) {
-            runner->Tick();
-            if (runner->finished()) {
-                if (runner->exitCode() != 0) {
-                    err << "tessaly: " << runner->failure() << "\n";
-                    exitCode = runner->exitCode();
-                    runtime.RequestQuit();
-                } else if (runner->quitRequested() || (options.headless && options.frames < 0)) {
-                    runtime.RequestQuit();
-                }
-            }
+        if (runner) {
+            PlayScript(*runner, endsWithScript, runtime, exitCode, err);
         }
         pointers.Process();
     });
-    DrawList last;
-    int unchanged = 0;
-    runtime.SetRenderHook([&] {
-        DrawList frame = BuildFrame();
-        if (redraw || frame != last) {
-            if (redraw) {
-                painter->Invalidate();
-            }
-            painter->Render(frame);
-            last = std::move(frame);
-            redraw = false;
-            unchanged = 0;
-        } else if (++unchanged == 2) {
-            // Once the picture holds still, one more draw uses pictures rasterised at their
-            // exact size (sharper than the steps used while sizes animate).
-            painter->Invalidate();
-            painter->Render(last);
-        }
-    });
+    runtime.SetRenderHook([&] { platform->Present(BuildFrame()); });
 
-    FrameLoopOptions loop;
+    FrameLoopOptions loop = platform->frameTiming();
     loop.maxFrames = options.frames;
-    if (options.headless) {
-        loop.fixedFrameTime = options.fixedDt > 0.0f ? options.fixedDt : 1.0f / 60.0f;
-        loop.targetFrameRate = 0.0f;
-    } else {
-        loop.fixedFrameTime = options.fixedDt;
-        loop.targetFrameRate = 60.0f;
-    }
-    try {
-        FrameLoop(runtime).Run(loop);
-    } catch (const std::exception& e) {
-        err << "tessaly: error: " << e.what() << "\n";
+    if (!RunFrames(runtime, loop, err)) {
         exitCode = 1;
     }
-    if (!options.screenshot.empty()) {
-        std::string error;
-        if (!painter->SaveScreenshot(options.screenshot, error)) {
-            err << "tessaly: " << error << "\n";
-            exitCode = exitCode == 0 ? 1 : exitCode;
-        }
+    if (!options.screenshot.empty() && !SaveLastFrame(*platform, options.screenshot, err)) {
+        exitCode = exitCode == 0 ? 1 : exitCode;
     }
-    AudioOutput::Set(nullptr);
-    Application::SetUrlOpener({});
     return exitCode;
 }
 

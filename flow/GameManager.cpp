@@ -36,11 +36,6 @@
 #include "services/ads/AdManagerFactory.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/review/ReviewClient.h"
-#include "ui/BubbleTop.h"
-#include "ui/UILevelsPopup.h"
-#include "ui/UINoAdsPopup.h"
-#include "ui/UISettings.h"
-#include "ui/UITutorialPopup.h"
 
 namespace Orlek::Tessaly {
 
@@ -213,7 +208,7 @@ void GameManager::GenerateCharacters() {
             } else if (Engine::GameObject* bubble =
                            Engine::Instantiate(*bubbleSource, character->transform())) {
                 bubble->transform()->SetLocalScale(Engine::Vector3::One());
-                if (auto* top = bubble->GetComponentInChildren<BubbleTop>(true)) {
+                if (auto* top = bubble->GetComponentInChildren<SpeechBubble>(true)) {
                     top->Show(config.bubbleText);
                 }
             }
@@ -502,8 +497,7 @@ void GameManager::OnBannerLoaded() {
 
 void GameManager::OnShowPopupNoAds() {
     if (noAdsPopup) {
-        noAdsPopup->gameObject()->SetActive(true);
-        noAdsPopup->Show();
+        noAdsPopup->ShowNotice();
     }
 }
 

@@ -9,6 +9,8 @@
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "flow/GameScreens.h"
+#include "play/LevelHost.h"
 
 namespace Orlek::Engine {
 class Transform;
@@ -26,10 +28,6 @@ class OnLevelsClickedEvent;
 class OnSettingsClickedEvent;
 class OnShowPopupNoAdsEvent;
 class ReviewClient;
-class UILevelsPopup;
-class UINoAdsPopup;
-class UISettings;
-class UITutorialPopup;
 class UpdateKeyValueEvent;
 class UserDataSO;
 
@@ -38,7 +36,7 @@ class ControllerMain;
 }
 
 /// One per game scene, living as long as one level; reached through `Instance()`.
-class GameManager : public Engine::Component {
+class GameManager : public Engine::Component, public LevelHost {
 public:
     /// Runs after the level controller, whose start-up picks the level this one builds.
     static constexpr int kExecutionOrder = 100;
@@ -52,10 +50,10 @@ public:
     Engine::Ref<Engine::Transform> charactersParentTransform;
     Engine::Ref<Engine::Transform> shadowsParentTransform;
     std::string bubbleTopTemplate;  ///< name of the speech bubble's template
-    Engine::Ref<UITutorialPopup> tutorialPopup;
-    Engine::Ref<UILevelsPopup> levelsPopup;
-    Engine::Ref<UISettings> settingPopup;
-    Engine::Ref<UINoAdsPopup> noAdsPopup;
+    Engine::Ref<TutorialOverlay> tutorialPopup;
+    Engine::Ref<LevelsScreen> levelsPopup;
+    Engine::Ref<SettingsScreen> settingPopup;
+    Engine::Ref<NoAdsNotice> noAdsPopup;
     Engine::Ref<ReviewClient> reviewClient;
 
     GameManager();
@@ -67,17 +65,17 @@ public:
     /// The settings record.
     const GameSettingSO* GameSettings() const { return gameSettings.get(); }
     /// Seconds from a winning arrival to the success popup.
-    float GetWinTime() const;
+    float GetWinTime() const override;
     bool IsResetMode() const;
     bool IsPublisherMode() const;
 
     // ---- keys ----
     /// The player's key balance.
-    int GetKeyNum() const;
+    int GetKeyNum() const override;
     /// Adds `delta` keys (clamped at 0, saved), then raises UpdateKeyValueEvent(balance, delta).
     void UpdateKeyNum(int delta);
     /// Spends the hint price and marks the hint bought; false (nothing changes) when short.
-    bool TryBuyHint(LevelData1SO& levelData1);
+    bool TryBuyHint(LevelData1SO& levelData1) override;
     /// Spends the demo price and marks the demo bought; nothing when short.
     void TryBuyDemo(LevelData1SO& levelData1);
     /// The balance covers a skip.
@@ -90,11 +88,11 @@ public:
 
     // ---- levels ----
     /// Records `levelId` as the level being played (saved).
-    void UpdateCurrentLevel(int levelId);
+    void UpdateCurrentLevel(int levelId) override;
     /// A won level finishes the tutorial and switches banners on, from their levels on.
-    void HandleFinishLevel(int levelId);
+    void HandleFinishLevel(int levelId) override;
     /// Unlocks the level `nextLevelId` if it exists and is locked.
-    void UnlockNextLevel(int nextLevelId);
+    void UnlockNextLevel(int nextLevelId) override;
     /// A level chosen in the level list; one change per scene, an interstitial first if due.
     void HandleLevelSelect(int levelId);
     /// Goes on to `nextLevelId` (reloading the game scene) and raises the highest level reached.
@@ -102,7 +100,7 @@ public:
     /// Loads the game scene again, replaying the current level.
     void OnReplay();
     /// Marks the level list stale so that it shows new statuses.
-    void ResetLevelsPopup();
+    void ResetLevelsPopup() override;
     /// True once the tutorial is done, or when there is none.
     bool IsFinishedTutorial() const;
 
@@ -121,7 +119,7 @@ public:
     void NavigateAfterInterstitial(Navigation& navigation, Navigation kind,
                                    std::function<void()> navigate);
     /// Asks the store for a review (virtual so that tests can record it).
-    virtual void RequestInAppReview();
+    void RequestInAppReview() override;
 
     // ---- state, for the popups and tests ----
     int CurrentLvId() const { return currentLvId; }

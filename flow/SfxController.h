@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "play/LevelHost.h"
 
 namespace Orlek::Engine {
 class AudioClip;
@@ -16,7 +17,7 @@ namespace Orlek::Tessaly {
 class UserDataSO;
 
 /// Plays the popup, click and cheering effects as one-shots while sound effects are on.
-class SfxController : public Engine::Component {
+class SfxController : public Engine::Component, public LevelSounds {
 public:
     Engine::Ref<Engine::AudioSource> audioSource;
     std::shared_ptr<Engine::AudioClip> openPopupClip;
@@ -30,8 +31,8 @@ public:
 
     virtual void TriggerOpenPopupSfx();
     virtual void TriggerClosePopupSfx();
-    virtual void TriggerBtnClickSfx();
-    virtual void TriggerCheeringSfx();
+    void TriggerBtnClickSfx() override;
+    void TriggerCheeringSfx() override;
 
 private:
     void PlayOneShot(const std::shared_ptr<Engine::AudioClip>& clip);

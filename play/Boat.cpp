@@ -119,6 +119,7 @@ void Boat::AcceptPassenger(Passenger* passenger) {
             continue;
         }
         seats[i] = Engine::Ref<Passenger>(passenger);
+        passenger->SetBoardedBoat(transform());
         if (i < slotTransforms.size() && slotTransforms[i]) {
             passenger->SetPosition(slotTransforms[i]->position());
         }

@@ -1,5 +1,6 @@
 // The level controller: start-up, taps, crossings, outcomes, undo, reset and help buttons.
 #include "play/ControllerMain.h"
+#include "play/LevelTitle.h"
 
 #include <algorithm>
 
@@ -11,8 +12,6 @@
 #include "data/store/LevelDataMainSO.h"
 #include "data/Strings.h"
 #include "engine/render/ParticleSystem.h"
-#include "flow/GameManager.h"
-#include "flow/SfxController.h"
 #include "play/Boat.h"
 #include "play/Passenger.h"
 #include "play/RandomPosition.h"
@@ -21,15 +20,6 @@
 #include "play/TimeManager.h"
 #include "play/rules/BoatRules.h"
 #include "services/ads/RewardedAdsAvailable.h"
-#include "ui/LevelTitle.h"
-#include "ui/UIFailPopup.h"
-#include "ui/UIHUD.h"
-#include "ui/UIRulesPopup.h"
-#include "ui/UISkipPopup.h"
-#include "ui/UISuccessPopup.h"
-#include "ui/UISuggestRewardedPopup.h"
-#include "ui/UITipsPopup.h"
-#include "ui/UITutorialPopup.h"
 
 namespace Orlek::Tessaly::Problem01 {
 
@@ -184,7 +174,7 @@ void ControllerMain::UpdateLevelDisplay() {
         return;
     }
     const auto& master = levelData->LevelMaster();
-    GameManager* gm = GameManager::Instance();
+    LevelHost* gm = levelHost.Get();
     if (gm != nullptr) {
         gm->UpdateCurrentLevel(master.LevelId());
     }
@@ -305,14 +295,16 @@ void ControllerMain::InitDestinationBank() {
 
 void ControllerMain::ResetFailPassengers() {
     if (failPopup) {
-        failPopup->transform()->SetAsLastSibling();
+        failPopup->BringToFront();
     }
 }
 
 // ---- taps and crossing ------------------------------------------------------------------------
 
 void ControllerMain::PlayClickSound() {
-    SfxController::Instance()->TriggerBtnClickSfx();
+    if (sounds) {
+        sounds->TriggerBtnClickSfx();
+    }
 }
 
 void ControllerMain::OnSelectPassenger(Passenger* passenger) {
@@ -433,7 +425,9 @@ bool ControllerMain::CheckSuccessCondition() {
 // ---- outcomes ---------------------------------------------------------------------------------
 
 void ControllerMain::HandleSuccess() {
-    SfxController::Instance()->TriggerCheeringSfx();
+    if (sounds) {
+        sounds->TriggerCheeringSfx();
+    }
     for (auto& p : OriginalList()) {
         if (p) {
             p->PlayWinAnimation();
@@ -456,7 +450,7 @@ void ControllerMain::HandleSuccess() {
     }
     SaveLevelData();
     const auto& master = levelData->LevelMaster();
-    if (GameManager* gm = GameManager::Instance()) {
+    if (LevelHost* gm = levelHost.Get()) {
         gm->HandleFinishLevel(master.LevelId());
         gm->UnlockNextLevel(master.NextLevelId());
         gm->ResetLevelsPopup();
@@ -471,14 +465,14 @@ void ControllerMain::SaveLevelData() {
 }
 
 Engine::Routine ControllerMain::ShowSuccessPopupLater() {
-    GameManager* gm = GameManager::Instance();
+    LevelHost* gm = levelHost.Get();
     co_await Engine::WaitForSeconds{gm != nullptr ? gm->GetWinTime() : 0.0f};
     const auto& master = levelData->LevelMaster();
     if (successPopup) {
         successPopup->Show(master.NextLevelId(), moveNum, master.OptimalMoveNum());
     }
     if (master.LevelId() == Defines::LEVEL_SHOW_APP_REVIEW) {
-        if (GameManager* manager = GameManager::Instance()) {
+        if (LevelHost* manager = levelHost.Get()) {
             manager->RequestInAppReview();
         }
     }
@@ -488,6 +482,7 @@ void ControllerMain::HandleFailure() {
     for (auto& p : failPassengers) {
         if (p) {
             p->ChangeLayerWhenFail();
+            p->SetHighlighted(static_cast<bool>(failPopup));
         }
     }
     if (failPopup) {
@@ -501,11 +496,20 @@ void ControllerMain::HandleFailure() {
     ++failPopupShowed;
 }
 
+void ControllerMain::ClearFailHighlight() {
+    for (auto& p : failPassengers) {
+        if (p) {
+            p->SetHighlighted(false);
+        }
+    }
+}
+
 void ControllerMain::OnUndoTurn() {
     if (state != PlayingState::Finishing || gameResult != GameResult::Lose) {
         return;
     }
     ResetFailPassengers();
+    ClearFailHighlight();
     failPassengers.clear();
     boat->Revert(inMiddleChecking);
     state = PlayingState::Selecting;
@@ -529,6 +533,7 @@ void ControllerMain::OnResetClicked(ResetCallLocation callLocation) {
     }
     if (callLocation == ResetCallLocation::FromFailPopup) {
         ResetFailPassengers();
+        ClearFailHighlight();
         failPassengers.clear();
     }
     PlayClickSound();
@@ -539,6 +544,7 @@ void ControllerMain::OnResetClicked(ResetCallLocation callLocation) {
         if (hud) {
             hud->OnShow(true);
         }
+        ClearFailHighlight();
         failPopup->Hide();
         if (hud) {
             hud->EnableAllButtons();
@@ -619,7 +625,7 @@ void ControllerMain::OnTipsClicked() {
     if (state != PlayingState::Selecting || !levelData) {
         return;
     }
-    GameManager* gm = GameManager::Instance();
+    LevelHost* gm = levelHost.Get();
     if (!levelData->HasBoughtHint() && gm != nullptr && gm->TryBuyHint(*levelData)) {
         if (hud) {
             hud->UpdateHintButtonColor(true);

@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
+#include "play/LevelHost.h"
+#include "play/LevelScreens.h"
 #include "play/Passenger.h"
 #include "play/PlayEvents.h"
 #include "play/rules/RuleVerdict.h"
@@ -30,14 +32,6 @@ class LevelData1SO;
 class LevelDataMainSO;
 class Passenger;
 class TimeManager;
-class UIFailPopup;
-class UIHUD;
-class UIRulesPopup;
-class UISkipPopup;
-class UISuccessPopup;
-class UISuggestRewardedPopup;
-class UITipsPopup;
-class UITutorialPopup;
 }  // namespace Orlek::Tessaly
 
 namespace Orlek::Tessaly::Problem01 {
@@ -54,16 +48,18 @@ public:
     std::shared_ptr<const GameSettingSO> gameSettings;
     Engine::Ref<TimeManager> timeManager;
     Engine::Ref<Engine::GameObject> winParticleContainer;
-    Engine::Ref<UIFailPopup> failPopup;
-    Engine::Ref<UISuccessPopup> successPopup;
-    Engine::Ref<UITipsPopup> tipsPopup;
-    Engine::Ref<UISkipPopup> skipPopup;
-    Engine::Ref<UIRulesPopup> rulesPopup;
-    Engine::Ref<UISuggestRewardedPopup> suggestRewardedPopup;
+    Engine::Ref<FailScreen> failPopup;
+    Engine::Ref<SuccessScreen> successPopup;
+    Engine::Ref<TipsScreen> tipsPopup;
+    Engine::Ref<SkipScreen> skipPopup;
+    Engine::Ref<RulesScreen> rulesPopup;
+    Engine::Ref<SuggestRewardedScreen> suggestRewardedPopup;
     Engine::Ref<RandomPosition> ranOriginalPos;
     Engine::Ref<RandomPosition> ranDestinationPos;
-    Engine::Ref<UITutorialPopup> tutorialPopup;
-    Engine::Ref<UIHUD> hud;
+    Engine::Ref<TutorialScreen> tutorialPopup;
+    Engine::Ref<HudScreen> hud;
+    Engine::Ref<LevelHost> levelHost;  ///< the game manager: keys, current level, unlocking
+    Engine::Ref<LevelSounds> sounds;   ///< the scene's sound effects
 
     /// Registers a character that starts on the original bank (charactersConfig order).
     void AddOriginalPassenger(Passenger* passenger);
@@ -142,6 +138,8 @@ private:
     void HandleFailure();
     void SaveLevelData();
     Engine::Routine ShowSuccessPopupLater();
+    /// The characters who broke the rule stop drawing above the fail popup's dimming.
+    void ClearFailHighlight();
     void OnUndoTurn();
     void OnResetClicked(ResetCallLocation callLocation);
 

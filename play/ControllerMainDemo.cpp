@@ -9,13 +9,9 @@
 #include "data/GameSettingSO.h"
 #include "data/store/LevelData1SO.h"
 #include "data/Strings.h"
-#include "flow/SfxController.h"
 #include "play/Boat.h"
 #include "play/ControllerMain.h"
 #include "play/Passenger.h"
-#include "ui/UIGuideNotice.h"
-#include "ui/UIHUD.h"
-#include "ui/UITipsPopup.h"
 
 namespace Orlek::Tessaly::Problem01 {
 
@@ -66,8 +62,8 @@ void ControllerMain::StartDemo() {
 
 Engine::Routine ControllerMain::StartMoveInDemo() {
     co_await Engine::WaitForSeconds{kDemoWait};
-    if (hud && hud->guideNotice) {
-        hud->guideNotice->ShowNotice(MoveNotice(moveNum + 1));
+    if (hud) {
+        hud->ShowGuideNotice(MoveNotice(moveNum + 1));
     }
     if (moveNum >= static_cast<int>(demoSteps.size())) {
         FailDemo("Cannot find the next demo step!");

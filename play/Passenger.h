@@ -41,6 +41,13 @@ public:
     void ChangeLayerWhenFail();
     /// No effect: the controller moves the fail popup to the front instead.
     void ResetLayer() {}
+    /// True while the fail popup shows this character among those who broke the rule; the
+    /// controller sets and clears it with the popup.
+    bool IsHighlighted() const { return highlighted; }
+    void SetHighlighted(bool value) { highlighted = value; }
+    /// The boat this character last boarded (its seat follows the boat's height); set by the boat.
+    Engine::Transform* BoardedBoat() const { return boardedBoat.Get(); }
+    void SetBoardedBoat(Engine::Transform* boat) { boardedBoat = boat; }
 
     /// Kind for the rules.
     ObjectType Type() const { return objectType; }
@@ -62,6 +69,8 @@ private:
     int slotInBoat = 1;
     bool canRow = false;
     int weight = 0;
+    bool highlighted = false;
+    Engine::Ref<Engine::Transform> boardedBoat;
     Engine::Tween scaleTween;
 };
 

@@ -5,13 +5,9 @@
 #include <cstdio>
 
 #include "engine/render/Camera.h"
-#include "flow/GameManager.h"
-#include "play/Boat.h"
-#include "play/ControllerMain.h"
 #include "play/Passenger.h"
 #include "presentation/WorldDrawOrder.h"
 #include "ui/BubbleTop.h"
-#include "ui/UIFailPopup.h"
 
 namespace Orlek::Tessaly {
 
@@ -69,17 +65,8 @@ void CharacterLook::PlaceBubble() const {
 }
 
 bool CharacterLook::IsHighlighted() const {
-    GameManager* gm = GameManager::Instance();
-    Problem01::ControllerMain* controller = gm != nullptr ? gm->controller.Get() : nullptr;
-    if (controller == nullptr || !controller->failPopup || !controller->failPopup->IsShowing()) {
-        return false;
-    }
-    for (const auto& p : controller->FailPassengers()) {
-        if (p.Get() == passenger.Get()) {
-            return true;
-        }
-    }
-    return false;
+    const Passenger* who = passenger.Get();
+    return who != nullptr && who->IsHighlighted();
 }
 
 void CharacterLook::LateUpdate() {
@@ -98,11 +85,8 @@ void CharacterLook::LateUpdate() {
     const bool seated = who->Location() == ObjectLocation::OnBoat;
     int order = WorldDrawOrder::ForHeight(transform()->position().y);
     if (seated) {
-        GameManager* gm = GameManager::Instance();
-        Problem01::ControllerMain* controller = gm != nullptr ? gm->controller.Get() : nullptr;
-        if (controller != nullptr && controller->boat) {
-            order = WorldDrawOrder::ForHeight(controller->boat->transform()->position().y) +
-                    WorldDrawOrder::kSeatedAboveBoat;
+        if (Engine::Transform* boat = who->BoardedBoat()) {
+            order = WorldDrawOrder::ForHeight(boat->position().y) + WorldDrawOrder::kSeatedAboveBoat;
         }
     }
     if (IsHighlighted()) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameManager.h"
+#include "flow/SfxController.h"
 #include "scenes/SceneAudioBuilder.h"
 #include "play/Boat.h"
 #include "play/ControllerMain.h"
@@ -42,7 +43,7 @@ void BuildGameScene(Scene& scene, GameData& data) {
 
     GameObject* managers = scene.CreateGameObject("GameManager");
     auto* timeManager = managers->AddComponent<TimeManager>();
-    BuildSceneAudio(scene, data.userData, managers->transform());
+    const SceneAudio audio = BuildSceneAudio(scene, data.userData, managers->transform());
     auto* review = managers->AddComponent<ReviewClient>();
 
     auto* controller =
@@ -65,7 +66,10 @@ void BuildGameScene(Scene& scene, GameData& data) {
     // The controller picks the level and sets up the HUD before the game manager makes the cast.
     controller->SetExecutionOrder(-10);
 
+    controller->sounds = audio.sfx;
+
     auto* gm = managers->AddComponent<GameManager>();
+    controller->levelHost = gm;
     gm->controller = controller;
     gm->gameSettings = data.content.settings;
     gm->userData = data.userData;

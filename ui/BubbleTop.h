@@ -8,11 +8,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/GameScreens.h"
 
 namespace Orlek::Tessaly {
 
 /// Speech bubble; `Show` picks the variant and places it above the head.
-class BubbleTop : public Engine::Component {
+class BubbleTop : public Engine::Component, public SpeechBubble {
 public:
     /// Anchored height of the bubble above its anchor.
     static constexpr float positionY = 65.0f;
@@ -23,7 +24,7 @@ public:
     Engine::Ref<Engine::Text> textValue;
 
     /// An empty `str` shows the image variant (text untouched), else the text variant.
-    void Show(const std::string& str);
+    void Show(const std::string& str) override;
 };
 
 }  // namespace Orlek::Tessaly

@@ -13,7 +13,7 @@
 namespace Orlek::Tessaly {
 
 /// Fail popup; its panel is placed away from where the rule was broken.
-class UIFailPopup : public UIPopupBase {
+class UIFailPopup : public UIPopupBase, public FailScreen {
 public:
     Engine::Ref<Engine::RectTransform> bgTransform;  ///< the panel, moved vertically
     Engine::Ref<Engine::Text> descText;              ///< the broken rule's message

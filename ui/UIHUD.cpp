@@ -147,6 +147,12 @@ void UIHUD::ShowNotice(const std::string& text) {
     }
 }
 
+void UIHUD::ShowGuideNotice(const std::string& text) {
+    if (UIGuideNotice* notice = guideNotice.Get()) {
+        notice->ShowNotice(text);
+    }
+}
+
 void UIHUD::OnShow(bool isShow) {
     for (const auto& element : childElements) {
         if (Engine::GameObject* object = element.Get()) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/FlowEvents.h"
+#include "play/LevelScreens.h"
 #include "play/PlayEvents.h"
 
 namespace Orlek::Tessaly {
@@ -22,7 +23,7 @@ namespace Orlek::Tessaly {
 class UIGuideNotice;
 
 /// The HUD; its buttons raise events, the controller and game manager decide.
-class UIHUD : public Engine::Component {
+class UIHUD : public Engine::Component, public HudScreen {
 public:
     std::vector<Engine::Ref<Engine::GameObject>> childElements;  ///< shown and hidden by OnShow
     Engine::Ref<Engine::Text> moveValue;                         ///< move counter
@@ -55,21 +56,23 @@ public:
 
     /// Title, objective and whether the skip button shows; then the normal
     /// panels.
-    virtual void Init(const std::string& title, const std::string& objective, bool showSkipBtn);
+    void Init(const std::string& title, const std::string& objective, bool showSkipBtn) override;
     /// Normal panels, or the demo panels with the stop button.
-    virtual void SetNormalMode(bool isNormal);
+    void SetNormalMode(bool isNormal) override;
     /// Shows the key count.
-    virtual void UpdateKeyNum(int num);
+    void UpdateKeyNum(int num) override;
     /// Tints the hint button yellow once the hint is bought, white otherwise.
-    virtual void UpdateHintButtonColor(bool hasBoughtHint);
+    void UpdateHintButtonColor(bool hasBoughtHint) override;
     /// Makes every button among the HUD's active objects non-interactable.
-    virtual void DisableAllButtons();
+    void DisableAllButtons() override;
     /// Makes every button among the HUD's active objects interactable.
-    virtual void EnableAllButtons();
+    void EnableAllButtons() override;
     /// The centre-of-screen notice.
-    virtual void ShowNotice(const std::string& text);
+    void ShowNotice(const std::string& text) override;
+    /// The demo's step notice, on the guide notice itself.
+    void ShowGuideNotice(const std::string& text) override;
     /// Shows or hides the HUD's elements.
-    virtual void OnShow(bool isShow);
+    void OnShow(bool isShow) override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/GameScreens.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly {
@@ -14,7 +15,7 @@ class LevelDataMainSO;
 
 /// Level list; rebuilt on the next opening after `ResetData`. A tile of an open level asks the
 /// game manager to play it (the full list with previews comes with the level select).
-class UILevelsPopup : public UIPopupBase {
+class UILevelsPopup : public UIPopupBase, public LevelsScreen {
 public:
     Engine::Ref<Engine::RectTransform> listRoot;  ///< parent of the tiles; may be absent
     std::shared_ptr<Engine::Sprite> lockedTile;
@@ -26,11 +27,11 @@ public:
     int columns = 4;
 
     /// Marks the list stale so that it is rebuilt with current statuses.
-    virtual void ResetData() { isInitiated = false; }
+    void ResetData() override { isInitiated = false; }
     /// Fills the list from the levels (the game manager, on the first opening).
-    virtual void InitData(std::shared_ptr<LevelDataMainSO> data);
-    bool IsInitiated() const { return isInitiated; }
-    void SetIsInitiated(bool value) { isInitiated = value; }
+    void InitData(std::shared_ptr<LevelDataMainSO> data) override;
+    bool IsInitiated() const override { return isInitiated; }
+    void SetIsInitiated(bool value) override { isInitiated = value; }
 
 protected:
     bool isInitiated = false;

@@ -5,6 +5,11 @@
 
 namespace Orlek::Tessaly {
 
+void UINoAdsPopup::ShowNotice() {
+    gameObject()->SetActive(true);
+    Show();
+}
+
 void UINoAdsPopup::Show() {
     StopAllRoutines();
     StartRoutine(Showing());

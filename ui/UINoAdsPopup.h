@@ -6,17 +6,20 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
+#include "flow/GameScreens.h"
 
 namespace Orlek::Tessaly {
 
 /// Fades in, stays 2.5 s, fades and hides itself (not a modal popup).
-class UINoAdsPopup : public Engine::Component {
+class UINoAdsPopup : public Engine::Component, public NoAdsNotice {
 public:
     Engine::Ref<Engine::Image> imageBg;           ///< its alpha is animated
     Engine::Ref<Engine::GameObject> textContent;  ///< the message, left as authored
 
     /// Starts the showing; the caller has activated the object.
     void Show();
+    /// Activates the notice and shows it.
+    void ShowNotice() override;
 
 private:
     Engine::Routine Showing();

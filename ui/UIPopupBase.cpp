@@ -47,4 +47,8 @@ bool UIPopupBase::IsShowing() const {
     return gameObject()->activeInHierarchy();
 }
 
+void UIPopupBase::BringToFront() {
+    transform()->SetAsLastSibling();
+}
+
 }  // namespace Orlek::Tessaly

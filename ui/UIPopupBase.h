@@ -7,11 +7,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "play/LevelScreens.h"
 
 namespace Orlek::Tessaly {
 
 /// A modal popup; showing pops it in from 0.3 scale, hiding deactivates it.
-class UIPopupBase : public Engine::Component {
+class UIPopupBase : public Engine::Component, public virtual PopupScreen {
 public:
     /// Scale the popup starts its pop-in from.
     static constexpr float kShowStartScale = 0.3f;
@@ -24,14 +25,16 @@ public:
 
     /// Shows the popup; with `hasTapToClose` (and a caption) a tap on the
     /// background closes it.
-    virtual void Show(bool hasTapToClose);
+    void Show(bool hasTapToClose) override;
     /// Hides background, caption and content.
-    virtual void Hide();
+    void Hide() override;
     /// Hides only the popup object (and plays the close sound), leaving the
     /// background.
     virtual void HideContent();
     /// True while the popup object is active in the hierarchy.
-    bool IsShowing() const;
+    bool IsShowing() const override;
+    /// Draws the popup above its siblings.
+    void BringToFront() override;
     /// Called when a rewarded advert flow ends; clears the busy flag.
     virtual void UpdateAfterRewardedAds() { isProcessing = false; }
 

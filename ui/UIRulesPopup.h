@@ -10,14 +10,14 @@
 namespace Orlek::Tessaly {
 
 /// Rules popup.
-class UIRulesPopup : public UIPopupBase {
+class UIRulesPopup : public UIPopupBase, public RulesScreen {
 public:
     Engine::Ref<Engine::Text> txtRules;  ///< where the rules are shown; may be absent
 
     /// Sets the rules text.
-    virtual void InitData(const std::string& rules);
-    bool IsInitiated() const { return isInitiated; }
-    void SetIsInitiated(bool value) { isInitiated = value; }
+    void InitData(const std::string& rules) override;
+    bool IsInitiated() const override { return isInitiated; }
+    void SetIsInitiated(bool value) override { isInitiated = value; }
     const std::string& RulesText() const { return rulesText; }
 
 protected:

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
+#include "flow/GameScreens.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly {
@@ -15,7 +16,7 @@ class ToggleMusicPlayerEvent;
 class UserDataSO;
 
 /// Settings popup; filled once per scene by InitSettings.
-class UISettings : public UIPopupBase {
+class UISettings : public UIPopupBase, public SettingsScreen {
 public:
     Engine::Ref<Engine::GameObject> sfxOnIcon;
     Engine::Ref<Engine::GameObject> sfxOffIcon;
@@ -25,7 +26,7 @@ public:
     Engine::Ref<Engine::Text> versionText;
 
     /// "Ver. {0}" and both switches from the player record.
-    virtual void InitSettings();
+    void InitSettings() override;
     /// Flips and stores the sound flag; a click confirms switching on.
     void ToggleSfx();
     /// Flips and stores the music flag and tells the music player.
@@ -35,8 +36,8 @@ public:
     /// Opens the game's page in the app store.
     void OnRateClicked();
 
-    bool IsInitiated() const { return isInitiated; }
-    void SetIsInitiated(bool value) { isInitiated = value; }
+    bool IsInitiated() const override { return isInitiated; }
+    void SetIsInitiated(bool value) override { isInitiated = value; }
 
     void OnEnable() override;
 

@@ -15,7 +15,7 @@ class UIViewAdsButton;
 
 /// Skip popup; its texts and target are filled on the first showing of the
 /// scene.
-class UISkipPopup : public UIPopupBase {
+class UISkipPopup : public UIPopupBase, public SkipScreen {
 public:
     /// Seconds between the start of an interstitial and the skip behind it.
     static constexpr float kActionDelayAfterInterstitial = 1.0f;
@@ -29,7 +29,7 @@ public:
 
     /// Prepares the popup for skipping to `nextLevelId` and shows it with
     /// tap-to-close.
-    virtual void InitAndShow(int nextLevelId);
+    void InitAndShow(int nextLevelId) override;
     /// Skip button: pays and goes on, only when free, with a next level and
     /// enough keys.
     void OnSkipClicked();

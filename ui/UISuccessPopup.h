@@ -23,7 +23,7 @@ class UIShowAdsGetHint;
 class UIViewAdsButton;
 
 /// Success popup; replay and next may show an interstitial first.
-class UISuccessPopup : public UIPopupBase {
+class UISuccessPopup : public UIPopupBase, public SuccessScreen {
 public:
     /// Seconds between the start of an interstitial and the navigation behind it.
     static constexpr float kActionDelayAfterInterstitial = 1.0f;
@@ -40,7 +40,7 @@ public:
 
     using UIPopupBase::Show;
     /// Fills the title and move report and shows the popup (no tap-to-close).
-    virtual void Show(int nextLvId, int userMoveNum, int optimalMoveNum);
+    void Show(int nextLvId, int userMoveNum, int optimalMoveNum) override;
     /// Replay button: restarts the level, after an interstitial when one is due.
     void OnReplayBtnClicked();
     /// Next button: goes on to the next level, after an interstitial when one is

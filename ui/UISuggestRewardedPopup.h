@@ -6,14 +6,14 @@
 namespace Orlek::Tessaly {
 
 /// Rewarded-hint offer; it slides in and out instead of popping.
-class UISuggestRewardedPopup : public UIPopupBase {
+class UISuggestRewardedPopup : public UIPopupBase, public SuggestRewardedScreen {
 public:
     /// Parks the panel out of sight.
-    virtual void Init() {}
+    void Init() override {}
     /// Slides the offer in (and counts the showing).
-    virtual void OnShow();
+    void OnShow() override;
     /// Slides the offer out.
-    virtual void OnHide();
+    void OnHide() override;
 };
 
 }  // namespace Orlek::Tessaly

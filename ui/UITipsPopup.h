@@ -14,14 +14,14 @@ class LevelData1SO;
 
 /// Tips popup; until its full panels come, it shows the hint text once the hint
 /// is bought.
-class UITipsPopup : public UIPopupBase {
+class UITipsPopup : public UIPopupBase, public TipsScreen {
 public:
     Engine::Ref<Engine::Text> txtHint;  ///< the hint, or what it takes; may be absent
 
     /// Fills the popup for the level and shows it with tap-to-close.
-    virtual void ShowWithData(std::shared_ptr<LevelData1SO> data);
+    void ShowWithData(std::shared_ptr<LevelData1SO> data) override;
     /// Shows the hint panel or the advert offer, as the level's purchases say.
-    virtual void UpdateUiDisplay();
+    void UpdateUiDisplay() override;
 
 protected:
     std::shared_ptr<LevelData1SO> levelData;

@@ -2,21 +2,22 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "flow/GameScreens.h"
 
 namespace Orlek::Tessaly {
 
 /// Tutorial overlay (not a modal popup).
-class UITutorialPopup : public Engine::Component {
+class UITutorialPopup : public Engine::Component, public TutorialOverlay {
 public:
     /// True when the tutorial has never started and the current level is the first.
-    virtual bool CanShowTutorial() const { return false; }
+    bool CanShowTutorial() const override { return false; }
     /// True during the tutorial's steps.
-    virtual bool IsShowing() const { return false; }
+    bool IsShowing() const override { return false; }
     /// Leaves the current step and moves to the next after `waitTime` seconds.
-    virtual void OnNext(float /*waitTime*/) {}
+    void OnNext(float /*waitTime*/) override {}
     /// Lifts `objectTrans` (normally under `parentTrans`) above the dimming and starts.
-    virtual void InitTransformLayer(Engine::Transform* /*objectTrans*/,
-                                    Engine::Transform* /*parentTrans*/) {}
+    void InitTransformLayer(Engine::Transform* /*objectTrans*/,
+                            Engine::Transform* /*parentTrans*/) override {}
 };
 
 }  // namespace Orlek::Tessaly

@@ -338,13 +338,4 @@ GameContent LoadContent(const fs::path& contentDir) {
     return content;
 }
 
-LevelDataMainSO MakeLevelDataMain(const GameContent& content, Engine::PreferenceStore& store) {
-    std::vector<std::shared_ptr<LevelData1SO>> list;
-    list.reserve(content.levelList.size());
-    for (const int32_t id : content.levelList) {
-        list.push_back(std::make_shared<LevelData1SO>(content.levels.at(id), store));
-    }
-    return LevelDataMainSO(std::move(list));
-}
-
 }  // namespace Orlek::Tessaly

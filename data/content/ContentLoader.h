@@ -6,11 +6,9 @@
 
 #include "data/DailyRewardMasterSO.h"
 #include "data/GameSettingSO.h"
-#include "data/store/LevelDataMainSO.h"
 #include "data/LevelMaster1SO.h"
 #include "data/content/ContentError.h"
 #include "data/content/GameContent.h"
-#include "engine/platform/PreferenceStore.h"
 
 namespace Orlek::Tessaly {
 
@@ -27,8 +25,5 @@ std::shared_ptr<const LevelMaster1SO> LoadLevelFile(const std::filesystem::path&
                                                     const CharacterMap* characters);
 /// Reads the daily reward table (at least seven days).
 std::shared_ptr<const DailyRewardMasterSO> LoadDailyRewardFile(const std::filesystem::path& file);
-
-/// The level list as the progress store's owners: one LevelData1SO per listed level.
-LevelDataMainSO MakeLevelDataMain(const GameContent& content, Engine::PreferenceStore& store);
 
 }  // namespace Orlek::Tessaly

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "data/content/GameContent.h"
 #include "data/store/LevelDataMainSO.h"
 #include "data/store/UserDataSO.h"
-#include "data/content/GameContent.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace Orlek::Tessaly {
@@ -27,6 +27,10 @@ struct GameData {
 /// an in-memory store with `storeProblem` set. Loads no record.
 std::unique_ptr<GameData> CreateGameData(const std::filesystem::path& contentDir,
                                          const std::filesystem::path& dataDir);
+
+/// The level list as the progress store's owners: one LevelData1SO per listed level, in list
+/// order. Throws std::invalid_argument when the list names a level the content does not have.
+LevelDataMainSO MakeLevelDataMain(const GameContent& content, Engine::PreferenceStore& store);
 
 /// The start-up load: the player record, every level record in list order, then the player's
 /// current level as the list's current entry.

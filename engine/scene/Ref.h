@@ -28,11 +28,17 @@ public:
     /// Refers to `object` (empty when null).
     Ref(T* object)  // NOLINT(google-explicit-constructor)
         : object_(object), token_(object != nullptr ? object->lifeToken() : nullptr) {}
-    /// Converts from a reference to a derived class.
+    /// Refers to an object through one of its bases, which may be a plain interface (a lower
+    /// layer's view of a component); the object's own life decides the reference's.
+    template <class U>
+    requires(std::convertible_to<U*, T*> && std::derived_from<U, Object> && !std::same_as<U, T>)
+    Ref(U* object)  // NOLINT(google-explicit-constructor)
+        : object_(object), token_(object != nullptr ? object->lifeToken() : nullptr) {}
+    /// Converts from a reference to a derived class (or to an implementation of T).
     template <class U>
     requires std::convertible_to<U*, T*> Ref(
         const Ref<U>& other)  // NOLINT(google-explicit-constructor)
-        : Ref(static_cast<T*>(other.Get())) {}
+        : object_(other.Get()), token_(other.Get() != nullptr ? other.token_ : nullptr) {}
 
     /// The object, or nullptr when empty or destroyed.
     T* Get() const { return token_ && token_->alive ? object_ : nullptr; }
@@ -57,6 +63,9 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:
+    template <class U>
+    friend class Ref;
+
     T* Checked() const {
         T* object = Get();
         if (object == nullptr) {

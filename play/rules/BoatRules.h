@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ranges>
+#include <vector>
 
 #include "data/Enums.h"
 #include "play/rules/PassengerHandle.h"
@@ -24,6 +25,27 @@ bool HasFreeSeat(const Seats& seats) {
     return false;
 }
 
+/// Why a character standing at the boat's bank may not board.
+enum class BoardingRefusal {
+    None,        ///< it boards
+    NoRoom,      ///< its seats do not fit beside those taken
+    NoFreeSeat,  ///< it fits by seat count, but every seat entry is taken (it takes no seat)
+};
+
+/// The boarding test of a character taking `passengerSlot` seats: first the seat count, then a
+/// free seat entry.
+template <PassengerGroup Seats>
+BoardingRefusal CheckBoarding(int slotNum, int currentSlotNum, int passengerSlot,
+                              const Seats& seats) {
+    if (!CanAcceptPassenger(slotNum, currentSlotNum, passengerSlot)) {
+        return BoardingRefusal::NoRoom;
+    }
+    if (!HasFreeSeat(seats)) {
+        return BoardingRefusal::NoFreeSeat;
+    }
+    return BoardingRefusal::None;
+}
+
 /// True when some seated character can row (`->CanRow()`); false for a boat without seats.
 template <PassengerGroup Seats>
 bool HasBoatMan(const Seats& seats) {
@@ -38,6 +60,19 @@ bool HasBoatMan(const Seats& seats) {
 /// True for every kind that gets out of the boat when it lands: all but `Farmer`.
 constexpr bool StepsOutOnLanding(ObjectType kind) {
     return kind != ObjectType::Farmer;
+}
+
+/// Who gets out when the boat lands, in seat order: every seated character but the `Farmer`s,
+/// who stay aboard. Taken before anyone moves, since stepping out empties the seats.
+template <PassengerGroup Seats, class E = std::ranges::range_value_t<Seats>>
+std::vector<E> WhoStepsOut(const Seats& seats) {
+    std::vector<E> leaving;
+    for (const auto& seat : seats) {
+        if (IsPresent(seat) && StepsOutOnLanding(seat->Type())) {
+            leaving.push_back(seat);
+        }
+    }
+    return leaving;
 }
 
 /// The win test, after the characters stepped out: the boat at the destination bank, nobody who

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ranges>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "data/LevelMaster1SO.h"
@@ -31,70 +32,91 @@ struct CrossingFailure {
     RuleBreak<E> broken;
 };
 
-/// Mid-river, the bank the boat left: its list no longer holds the characters aboard.
-template <PassengerGroup Bank, class E = std::ranges::range_value_t<Bank>>
-std::optional<RuleBreak<E>> HasViolatedOnDepartureBank(std::span<const Constraint> rules,
-                                                       const CrossingChecks& checks,
-                                                       const Bank& departureBankList) {
-    if (!checks.departureCheck) {
-        return std::nullopt;
+// The order of the checks, once, for any way of holding a group: the controller's characters,
+// the replay's values and the search's bit sets. `breaks(parts...)` is true when the group made
+// of these parts, in this order, breaks a rule. A group is judged only when its switch is on and
+// no group before it broke a rule, so a judge may keep the verdict of its last call.
+
+/// Mid-river: the bank the boat left first, then the boat. The boat's location is still the
+/// departure bank, and that bank no longer holds the characters aboard.
+template <class Bank, class Boat, class Breaks>
+std::optional<FailLocation> MidRiverFailure(const CrossingChecks& checks,
+                                            ObjectLocation boatLocation, const Bank& departureBank,
+                                            const Boat& boat, Breaks&& breaks) {
+    if (checks.departureCheck && breaks(departureBank)) {
+        return FailLocationOf(boatLocation);
     }
-    return CheckConstraints(rules, departureBankList);
+    if (checks.onBoatCheck && breaks(boat)) {
+        return FailLocation::OnBoat;
+    }
+    return std::nullopt;
 }
 
-/// Mid-river, the boat's seat array (free seats are empty entries and are ignored).
-template <PassengerGroup Seats, class E = std::ranges::range_value_t<Seats>>
-std::optional<RuleBreak<E>> HasViolatedOnBoat(std::span<const Constraint> rules,
-                                              const CrossingChecks& checks, const Seats& seats) {
-    if (!checks.onBoatCheck) {
-        return std::nullopt;
+/// On landing: the arrival bank followed by everyone still aboard, before anyone steps out, so a
+/// `Farmer` who stays seated counts as standing on that bank.
+template <class Bank, class Boat, class Breaks>
+std::optional<FailLocation> LandingFailure(const CrossingChecks& checks, ObjectLocation arrivalBank,
+                                           const Bank& arrivalBankList, const Boat& boat,
+                                           Breaks&& breaks) {
+    if (checks.arrivalCheck && breaks(arrivalBankList, boat)) {
+        return FailLocationOf(arrivalBank);
     }
-    return CheckConstraints(rules, seats);
+    return std::nullopt;
 }
 
-/// On landing, the arrival bank's list followed by everyone still aboard: a seated `Farmer`
-/// counts as standing on that bank.
-template <PassengerGroup Bank, PassengerGroup Seats, class E = std::ranges::range_value_t<Seats>>
-std::optional<RuleBreak<E>> HasViolatedOnArrivalBank(std::span<const Constraint> rules,
-                                                     const CrossingChecks& checks,
-                                                     const Bank& arrivalBankList,
-                                                     const Seats& seats) {
-    if (!checks.arrivalCheck) {
-        return std::nullopt;
-    }
-    std::vector<E> group(std::ranges::begin(arrivalBankList), std::ranges::end(arrivalBankList));
-    group.insert(group.end(), std::ranges::begin(seats), std::ranges::end(seats));
-    return CheckConstraints(rules, group);
-}
+/// Judges groups of characters with the level's rules and keeps the verdict of the last call.
+template <PassengerHandle E>
+class RuleJudge {
+public:
+    explicit RuleJudge(std::span<const Constraint> rules) : rules_(rules) {}
 
-/// The mid-river check: the bank the boat left first, then the boat. `boatLocation` is still
-/// the departure bank while the boat crosses.
+    template <PassengerGroup Group>
+    bool operator()(const Group& group) {
+        broken_ = CheckConstraints(rules_, group);
+        return broken_.has_value();
+    }
+
+    template <PassengerGroup First, PassengerGroup Second>
+    bool operator()(const First& first, const Second& second) {
+        std::vector<E> group(std::ranges::begin(first), std::ranges::end(first));
+        group.insert(group.end(), std::ranges::begin(second), std::ranges::end(second));
+        return (*this)(group);
+    }
+
+    /// The failure found at `location`, with the rule that broke there.
+    std::optional<CrossingFailure<E>> FailureAt(std::optional<FailLocation> location) {
+        if (!location) {
+            return std::nullopt;
+        }
+        return CrossingFailure<E>{*location, std::move(*broken_)};
+    }
+
+private:
+    std::span<const Constraint> rules_;
+    std::optional<RuleBreak<E>> broken_;
+};
+
+/// The mid-river check on characters: the bank the boat left first, then the boat's seat array
+/// (free seats are empty entries and are ignored).
 template <PassengerGroup Bank, PassengerGroup Seats, class E = std::ranges::range_value_t<Seats>>
 std::optional<CrossingFailure<E>> HasViolatedConstraints(std::span<const Constraint> rules,
                                                          const CrossingChecks& checks,
                                                          ObjectLocation boatLocation,
                                                          const Bank& departureBankList,
                                                          const Seats& seats) {
-    if (auto broken = HasViolatedOnDepartureBank(rules, checks, departureBankList)) {
-        return CrossingFailure<E>{FailLocationOf(boatLocation), std::move(*broken)};
-    }
-    if (auto broken = HasViolatedOnBoat(rules, checks, seats)) {
-        return CrossingFailure<E>{FailLocation::OnBoat, std::move(*broken)};
-    }
-    return std::nullopt;
+    RuleJudge<E> judge(rules);
+    return judge.FailureAt(MidRiverFailure(checks, boatLocation, departureBankList, seats, judge));
 }
 
-/// The landing check; `arrivalBank` is where the boat now lies.
+/// The landing check on characters; `arrivalBank` is where the boat now lies.
 template <PassengerGroup Bank, PassengerGroup Seats, class E = std::ranges::range_value_t<Seats>>
 std::optional<CrossingFailure<E>> HasViolatedOnLanding(std::span<const Constraint> rules,
                                                        const CrossingChecks& checks,
                                                        ObjectLocation arrivalBank,
                                                        const Bank& arrivalBankList,
                                                        const Seats& seats) {
-    if (auto broken = HasViolatedOnArrivalBank(rules, checks, arrivalBankList, seats)) {
-        return CrossingFailure<E>{FailLocationOf(arrivalBank), std::move(*broken)};
-    }
-    return std::nullopt;
+    RuleJudge<E> judge(rules);
+    return judge.FailureAt(LandingFailure(checks, arrivalBank, arrivalBankList, seats, judge));
 }
 
 }  // namespace Orlek::Tessaly::Rules

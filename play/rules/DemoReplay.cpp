@@ -46,14 +46,16 @@ public:
                     return Fail(verdict, DemoFault::OtherBank, moveNum,
                                 "Passenger is not at the same bank with the boat!");
                 }
-                if (!CanAcceptPassenger(level_.slotNum, currentSlotNum_, member->slotInBoat)) {
-                    return Fail(verdict, DemoFault::BoatFull, moveNum,
-                                "Boat cannot accept more passenger");
-                }
-                if (!HasFreeSeat(seats_)) {
-                    return Fail(
-                        verdict, DemoFault::NoFreeSeat, moveNum,
-                        "every seat is taken (a character with slotInBoat 0 still needs a seat)");
+                switch (CheckBoarding(level_.slotNum, currentSlotNum_, member->slotInBoat, seats_)) {
+                    case BoardingRefusal::None:
+                        break;
+                    case BoardingRefusal::NoRoom:
+                        return Fail(verdict, DemoFault::BoatFull, moveNum,
+                                    "Boat cannot accept more passenger");
+                    case BoardingRefusal::NoFreeSeat:
+                        return Fail(verdict, DemoFault::NoFreeSeat, moveNum,
+                                    "every seat is taken (a character with slotInBoat 0 still "
+                                    "needs a seat)");
                 }
                 verdict.who.clear();
                 Board(member);
@@ -104,13 +106,11 @@ private:
     }
 
     void StepOut() {
-        for (Handle& seat : seats_) {
-            if (seat != nullptr && StepsOutOnLanding(seat->type)) {
-                currentSlotNum_ -= seat->slotInBoat;
-                location_[Index(seat)] = boatLocation_;
-                BankList(boatLocation_).push_back(seat);
-                seat = nullptr;
-            }
+        for (const Handle member : WhoStepsOut(seats_)) {
+            *std::find(seats_.begin(), seats_.end(), member) = nullptr;
+            currentSlotNum_ -= member->slotInBoat;
+            location_[Index(member)] = boatLocation_;
+            BankList(boatLocation_).push_back(member);
         }
     }
 

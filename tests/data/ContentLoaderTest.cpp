@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/TempDir.h"
 #include "data/RunningModeChecks.h"
 #include "data/content/ContentLoader.h"
+#include "tests/support/TempDir.h"
 
 namespace Orlek::Tessaly {
 namespace {
@@ -58,12 +58,6 @@ TEST(ContentLoader, FixtureValuesAndDefaults) {
     EXPECT_EQ(level.CharactersConfig()[2].characterSO, content.characters.at("goat"));
     EXPECT_EQ(level.DemoStepIds()[4].boardingPassengersIndex, (std::vector<int32_t>{0, 3}));
     EXPECT_TRUE(level.DepartureCheck());
-
-    const auto store = Engine::PreferenceStore::OpenInMemory();
-    const LevelDataMainSO levels = MakeLevelDataMain(content, *store);
-    ASSERT_EQ(levels.ListLevelData().size(), 2u);
-    EXPECT_EQ(levels.ListLevelData()[0]->LevelId(), 2);
-    EXPECT_EQ(levels.ListLevelData()[1]->NumOfPassengers(), 4u);
 }
 
 // One change to the fixture and the message it must give, with the file relative to the folder.

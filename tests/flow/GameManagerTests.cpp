@@ -220,6 +220,8 @@ protected:
         controller = c;
 
         auto* g = managers->AddComponent<GameManager>();
+        c->levelHost = g;
+        c->sounds = sfx;
         g->controller = c;
         g->gameSettings = records->settings;
         g->userData = records->userData;

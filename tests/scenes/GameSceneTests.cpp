@@ -93,7 +93,9 @@ TEST_F(GameSceneTest, TheControllerGetsEveryReference) {
     EXPECT_TRUE(controller->hud);
     EXPECT_EQ(controller->boat->slotTransforms.size(),
               static_cast<size_t>(data->levelDataMain->CurrLevelMaster().LevelMaster().SlotNum()));
-    EXPECT_EQ(controller->hud->levelTitle->text(), "Lv.1");
+    auto* hud = dynamic_cast<UIHUD*>(controller->hud.Get());
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->levelTitle->text(), "Lv.1");
 }
 
 TEST_F(GameSceneTest, ScriptsFindTheDocumentedNames) {

@@ -426,6 +426,8 @@ private:
         c->ranDestinationPos = ranDestination;
         c->tutorialPopup = tutorial;
         c->hud = hud;
+        c->levelHost = gm;
+        c->sounds = sfx;
         // The controller's start-up must precede the game manager's.
         c->SetExecutionOrder(-10);
         // The fixture creates and registers the cast itself, so the manager gets no controller.

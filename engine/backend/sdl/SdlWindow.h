@@ -8,22 +8,9 @@
 
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/WindowOptions.h"
 
 namespace Orlek::Engine {
-
-/// Which SDL renderer draws the window.
-enum class RendererChoice { Auto, Software, OpenGL };
-
-/// How to open the window.
-struct WindowOptions {
-    std::string title = "Tessaly";
-    int width = 540;  ///< window size in points
-    int height = 960;
-    bool fullscreen = false;
-    RendererChoice renderer = RendererChoice::Auto;
-    float designWidth = 1080.0f;
-    float designHeight = 1920.0f;
-};
 
 /// A resizable, HiDPI-aware window drawing the design space letterboxed.
 class SdlWindow {

@@ -3,10 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
-#include "tests/support/TempDir.h"
-#include "data/store/GameData.h"
 #include "data/content/ContentError.h"
+#include "data/content/ContentLoader.h"
+#include "data/store/GameData.h"
+#include "engine/platform/PreferenceStore.h"
+#include "tests/support/TempDir.h"
 
 namespace Orlek::Tessaly {
 namespace {
@@ -21,6 +25,26 @@ TEST(GameData, BadContentStopsBeforeTheStoreExists) {
         << R"({"listLevelData": [4]})";
     EXPECT_THROW(CreateGameData(temp.Path() / "content", temp.Path() / "data"), ContentError);
     EXPECT_FALSE(fs::exists(temp.Path() / "data"));
+}
+
+// The store's level list is built from the content's list, in its order, not by level id.
+TEST(GameData, LevelListFollowsTheContentList) {
+    GameContent content = LoadContent(kFixture);
+    const auto store = Engine::PreferenceStore::OpenInMemory();
+    const LevelDataMainSO levels = MakeLevelDataMain(content, *store);
+    ASSERT_EQ(levels.ListLevelData().size(), 2u);
+    EXPECT_EQ(levels.ListLevelData()[0]->LevelId(), 2);
+    EXPECT_EQ(levels.ListLevelData()[1]->NumOfPassengers(), 4u);
+    EXPECT_EQ(&levels.ListLevelData()[1]->LevelMaster(), content.levels.at(1).get())
+        << "the records share the loaded definitions";
+
+    content.levelList.push_back(9);
+    try {
+        MakeLevelDataMain(content, *store);
+        ADD_FAILURE() << "a listed level without a definition must be refused";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("level 9"), std::string::npos) << error.what();
+    }
 }
 
 TEST(GameData, StartUpLoadEndsOnTheStoredCurrentLevel) {

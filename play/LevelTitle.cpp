@@ -1,5 +1,5 @@
 // Level title.
-#include "ui/LevelTitle.h"
+#include "play/LevelTitle.h"
 
 #include "core/TextFormat.h"
 #include "data/Strings.h"
