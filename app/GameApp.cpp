@@ -129,6 +129,20 @@ bool LoadFirstScene(Runtime& runtime, GameData& gameData, const AppOptions& opti
     return true;
 }
 
+// Plays the script, if there is one, into `pointers`; its screenshots come from `platform`.
+std::unique_ptr<ScriptRunner> MakeScriptRunner(std::optional<Script>& script,
+                                               PointerInput& pointers, Platform& platform,
+                                               std::ostream& out) {
+    if (!script) {
+        return nullptr;
+    }
+    auto screenshot = [&platform](const std::string& path, std::string& error) {
+        return platform.SaveScreenshot(path, error);
+    };
+    return std::make_unique<ScriptRunner>(std::move(*script), pointers.queue(),
+                                          std::move(screenshot), out);
+}
+
 // Runs the script's commands due this frame. A failed command ends the run with its exit code;
 // the script's end ends it on `quit`, or when `endsWithScript`.
 void PlayScript(ScriptRunner& runner, bool endsWithScript, Runtime& runtime, int& exitCode,
@@ -203,14 +217,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
 
     // Each frame: the platform's events, then the script's commands, then pointer dispatch.
     PointerInput pointers;
-    std::unique_ptr<ScriptRunner> runner;
-    if (script) {
-        auto screenshot = [&platform](const std::string& path, std::string& error) {
-            return platform->SaveScreenshot(path, error);
-        };
-        runner = std::make_unique<ScriptRunner>(std::move(*script), pointers.queue(),
-                                                std::move(screenshot), out);
-    }
+    const std::unique_ptr<ScriptRunner> runner = MakeScriptRunner(script, pointers, *platform, out);
     const bool endsWithScript = platform->endsWithScript() && options.frames < 0;
     int exitCode = 0;
     runtime.SetInputHook([&] {

@@ -8,9 +8,9 @@
 
 #include "core/TextFormat.h"
 #include "data/GameSettingSO.h"
-#include "data/store/LevelDataMainSO.h"
 #include "data/RunningModeChecks.h"
 #include "data/Strings.h"
+#include "data/store/LevelDataMainSO.h"
 #include "data/store/UserDataSO.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"

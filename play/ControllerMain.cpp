@@ -8,9 +8,9 @@
 #include "core/event/EventManager.h"
 #include "data/Defines.h"
 #include "data/GameSettingSO.h"
+#include "data/Strings.h"
 #include "data/store/LevelData1SO.h"
 #include "data/store/LevelDataMainSO.h"
-#include "data/Strings.h"
 #include "engine/render/ParticleSystem.h"
 #include "play/Boat.h"
 #include "play/Passenger.h"
@@ -318,9 +318,8 @@ void ControllerMain::OnSelectPassenger(Passenger* passenger) {
     } else if (passenger->Location() == boat->Location()) {
         // Seats limit boarding, never weight. A character taking no seat still needs a free
         // one, or it would leave its bank for nowhere.
-        if (!Rules::CanAcceptPassenger(boat->SlotNum(), boat->CurrentSlotNum(),
-                                       passenger->SlotInBoat()) ||
-            !boat->HasFreeSeat()) {
+        if (Rules::CheckBoarding(boat->SlotNum(), boat->CurrentSlotNum(), passenger->SlotInBoat(),
+                                 boat->GetPassengers()) != Rules::BoardingRefusal::None) {
             if (hud) {
                 hud->ShowNotice(std::string(Strings::BOAT_FULL_NOTICE));
             }
@@ -379,7 +378,6 @@ void ControllerMain::HandleViolation(bool isCrossingMiddle) {
 void ControllerMain::OnFinishedCrossing() {
     state = PlayingState::PostCrossing;
     if (HasViolatedOnArrivalBank()) {
-        SetFailLocationOnBank();
         HandleViolation(false);
         return;
     }
@@ -388,15 +386,9 @@ void ControllerMain::OnFinishedCrossing() {
 
 void ControllerMain::ProcessCrossingFinish() {
     SetMoveNum(moveNum + 1);
-    // Copy the seats: stepping out empties them as we go.
-    const auto seats = boat->GetPassengers();
-    for (const auto& seat : seats) {
-        Passenger* p = seat.Get();
-        if (p == nullptr || !Rules::StepsOutOnLanding(p->Type())) {
-            continue;
-        }
-        boat->RemovePassenger(p);
-        BoatBankList().emplace_back(p);
+    for (const auto& leaving : Rules::WhoStepsOut(boat->GetPassengers())) {
+        boat->RemovePassenger(leaving.Get());
+        BoatBankList().push_back(leaving);
     }
     if (CheckSuccessCondition()) {
         if (mode == GameMode::Demo) {

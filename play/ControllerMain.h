@@ -17,9 +17,7 @@
 #include "play/LevelScreens.h"
 #include "play/Passenger.h"
 #include "play/PlayEvents.h"
-#include "play/rules/RuleVerdict.h"
-
-class RandomPosition;
+#include "play/rules/CrossingCheck.h"
 
 namespace Orlek::Engine {
 class ParticleSystem;
@@ -31,6 +29,7 @@ class GameSettingSO;
 class LevelData1SO;
 class LevelDataMainSO;
 class Passenger;
+class RandomPosition;
 class TimeManager;
 }  // namespace Orlek::Tessaly
 
@@ -152,13 +151,11 @@ private:
     void OnShowSuggestRewarded();
     void OnHideSuggestRewarded();
 
-    // Rule checks (the rules themselves live in play/rules).
-    void RecordBreak(const Rules::RuleBreak<Engine::Ref<Passenger>>& broken);
-    bool HasViolatedOnDepartureBank();
-    bool HasViolatedOnBoat();
-    bool HasViolatedOnArrivalBank();
+    // Rule checks: play/rules decides, these record the verdict for the fail popup.
+    void RecordFailure(const Rules::CrossingFailure<Engine::Ref<Passenger>>& failure);
+    Rules::CrossingChecks Checks() const;
     bool HasViolatedConstraints();
-    void SetFailLocationOnBank();
+    bool HasViolatedOnArrivalBank();
 
     // Demo.
     void InitDemoSteps();

@@ -1,4 +1,5 @@
-// The controller's rule checks: which group is checked when. The rules live in play/rules.
+// The controller's rule checks: play/rules gives the verdict, the controller keeps it for the
+// fail popup and the highlighted characters.
 #include <span>
 
 #include "play/Boat.h"
@@ -8,64 +9,38 @@
 
 namespace Orlek::Tessaly::Problem01 {
 
-namespace {
-Rules::CrossingChecks ChecksFrom(bool departure, bool onBoat, bool arrival) {
-    return Rules::CrossingChecks{departure, onBoat, arrival};
-}
-}  // namespace
-
-void ControllerMain::RecordBreak(const Rules::RuleBreak<Engine::Ref<Passenger>>& broken) {
-    // Outputs accumulate until undo or reset clears them.
-    failPassengers.insert(failPassengers.end(), broken.failPassengers.begin(),
-                          broken.failPassengers.end());
-    failDescription = broken.failDescription;
+void ControllerMain::RecordFailure(const Rules::CrossingFailure<Engine::Ref<Passenger>>& failure) {
+    // The highlighted characters accumulate until undo or reset clears them.
+    failPassengers.insert(failPassengers.end(), failure.broken.failPassengers.begin(),
+                          failure.broken.failPassengers.end());
+    failDescription = failure.broken.failDescription;
+    failLocation = failure.failLocation;
 }
 
-bool ControllerMain::HasViolatedOnDepartureBank() {
-    auto broken = Rules::HasViolatedOnDepartureBank(
-        std::span<const Constraint>(constraints),
-        ChecksFrom(departureCheck, onBoatCheck, arrivalCheck), BoatBankList());
-    if (broken) {
-        RecordBreak(*broken);
-    }
-    return broken.has_value();
-}
-
-bool ControllerMain::HasViolatedOnBoat() {
-    auto broken = Rules::HasViolatedOnBoat(std::span<const Constraint>(constraints),
-                                           ChecksFrom(departureCheck, onBoatCheck, arrivalCheck),
-                                           boat->GetPassengers());
-    if (broken) {
-        RecordBreak(*broken);
-    }
-    return broken.has_value();
-}
-
-bool ControllerMain::HasViolatedOnArrivalBank() {
-    auto broken =
-        Rules::HasViolatedOnArrivalBank(std::span<const Constraint>(constraints),
-                                        ChecksFrom(departureCheck, onBoatCheck, arrivalCheck),
-                                        BoatBankList(), boat->GetPassengers());
-    if (broken) {
-        RecordBreak(*broken);
-    }
-    return broken.has_value();
+Rules::CrossingChecks ControllerMain::Checks() const {
+    return Rules::CrossingChecks{departureCheck, onBoatCheck, arrivalCheck};
 }
 
 bool ControllerMain::HasViolatedConstraints() {
-    if (HasViolatedOnDepartureBank()) {
-        SetFailLocationOnBank();
-        return true;
+    // In mid-river the boat still lies at the bank it left.
+    const auto failure =
+        Rules::HasViolatedConstraints(std::span<const Constraint>(constraints), Checks(),
+                                      boat->Location(), BoatBankList(), boat->GetPassengers());
+    if (failure) {
+        RecordFailure(*failure);
     }
-    if (HasViolatedOnBoat()) {
-        failLocation = FailLocation::OnBoat;
-        return true;
-    }
-    return false;
+    return failure.has_value();
 }
 
-void ControllerMain::SetFailLocationOnBank() {
-    failLocation = Rules::FailLocationOf(boat->Location());
+bool ControllerMain::HasViolatedOnArrivalBank() {
+    // On landing the boat lies at the arrival bank, everyone still aboard.
+    const auto failure =
+        Rules::HasViolatedOnLanding(std::span<const Constraint>(constraints), Checks(),
+                                    boat->Location(), BoatBankList(), boat->GetPassengers());
+    if (failure) {
+        RecordFailure(*failure);
+    }
+    return failure.has_value();
 }
 
 }  // namespace Orlek::Tessaly::Problem01

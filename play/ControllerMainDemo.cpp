@@ -7,11 +7,12 @@
 
 #include "core/TextFormat.h"
 #include "data/GameSettingSO.h"
-#include "data/store/LevelData1SO.h"
 #include "data/Strings.h"
+#include "data/store/LevelData1SO.h"
 #include "play/Boat.h"
 #include "play/ControllerMain.h"
 #include "play/Passenger.h"
+#include "play/rules/BoatRules.h"
 
 namespace Orlek::Tessaly::Problem01 {
 
@@ -80,7 +81,8 @@ Engine::Routine ControllerMain::StartMoveInDemo() {
             FailDemo("Passenger is not at the same bank with the boat!");
             co_return;
         }
-        if (!boat->CanAcceptPassenger(p->SlotInBoat()) || !boat->HasFreeSeat()) {
+        if (Rules::CheckBoarding(boat->SlotNum(), boat->CurrentSlotNum(), p->SlotInBoat(),
+                                 boat->GetPassengers()) != Rules::BoardingRefusal::None) {
             FailDemo("Boat cannot accept more passenger");
             co_return;
         }

@@ -10,9 +10,10 @@
 #include "core/event/EventManager.h"
 #include "engine/platform/Random.h"
 
+namespace Orlek::Tessaly {
+
 void RandomPosition::OnEnable() {
-    resetLevelEvent =
-        Orlek::Core::Event::EventManager::GetEventObject<Orlek::Tessaly::ResetLevelEvent>();
+    resetLevelEvent = Core::Event::EventManager::GetEventObject<ResetLevelEvent>();
     resetLevelEvent->AddListener(this, &RandomPosition::OnResetClicked);
 }
 
@@ -37,7 +38,7 @@ void RandomPosition::InitForTutorial(int count) {
     std::iota(listIndex.begin(), listIndex.end(), 0);
 }
 
-Orlek::Engine::Vector3 RandomPosition::GetRandom() {
+Engine::Vector3 RandomPosition::GetRandom() {
     if (listIndex.empty()) {
         return {};
     }
@@ -49,7 +50,7 @@ Orlek::Engine::Vector3 RandomPosition::GetRandom() {
     return listTrans[static_cast<size_t>(i)]->position();
 }
 
-void RandomPosition::OnResetClicked(Orlek::Tessaly::ResetCallLocation /*callLocation*/) {
+void RandomPosition::OnResetClicked(ResetCallLocation /*callLocation*/) {
     FillShuffled(static_cast<int>(listTrans.size()));
 }
 
@@ -58,7 +59,9 @@ void RandomPosition::FillShuffled(int count) {
     std::iota(listIndex.begin(), listIndex.end(), 0);
     // Fisher-Yates from the end, one draw per position, as the spots were always dealt.
     for (int n = static_cast<int>(listIndex.size()); n >= 2; --n) {
-        const int r = Orlek::Engine::Random::Range(0, n);
+        const int r = Engine::Random::Range(0, n);
         std::swap(listIndex[static_cast<size_t>(r)], listIndex[static_cast<size_t>(n - 1)]);
     }
 }
+
+}  // namespace Orlek::Tessaly

@@ -9,17 +9,19 @@
 #include "engine/scene/Transform.h"
 #include "play/PlayEvents.h"
 
+namespace Orlek::Tessaly {
+
 /// The spots of one bank, handed out once each per level (re)start.
-class RandomPosition : public Orlek::Engine::Component {
+class RandomPosition : public Engine::Component {
 public:
-    std::vector<Orlek::Engine::Ref<Orlek::Engine::Transform>> listTrans;  ///< the spot anchors
+    std::vector<Engine::Ref<Engine::Transform>> listTrans;  ///< the spot anchors
 
     /// Prepares `count` distinct spots in random order; logs an error if there are too few.
     void Init(int count);
     /// Prepares spots 0 to count - 1 in fixed order (handed out from the last).
     void InitForTutorial(int count);
     /// The next spot's world position, or the zero vector once none is left.
-    Orlek::Engine::Vector3 GetRandom();
+    Engine::Vector3 GetRandom();
     /// Spot indices still to be handed out; the next one is the last.
     const std::vector<int>& ListIndex() const { return listIndex; }
 
@@ -27,9 +29,11 @@ public:
     void OnDisable() override;
 
 private:
-    void OnResetClicked(Orlek::Tessaly::ResetCallLocation callLocation);
+    void OnResetClicked(ResetCallLocation callLocation);
     void FillShuffled(int count);
 
     std::vector<int> listIndex;
-    Orlek::Tessaly::ResetLevelEvent* resetLevelEvent = nullptr;
+    ResetLevelEvent* resetLevelEvent = nullptr;
 };
+
+}  // namespace Orlek::Tessaly

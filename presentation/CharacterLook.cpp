@@ -86,7 +86,8 @@ void CharacterLook::LateUpdate() {
     int order = WorldDrawOrder::ForHeight(transform()->position().y);
     if (seated) {
         if (Engine::Transform* boat = who->BoardedBoat()) {
-            order = WorldDrawOrder::ForHeight(boat->position().y) + WorldDrawOrder::kSeatedAboveBoat;
+            order =
+                WorldDrawOrder::ForHeight(boat->position().y) + WorldDrawOrder::kSeatedAboveBoat;
         }
     }
     if (IsHighlighted()) {

@@ -6,12 +6,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
-class RandomPosition;
-
 namespace Orlek::Tessaly {
 
 struct GameData;
 class Boat;
+class RandomPosition;
 class UIHUD;
 class UIFailPopup;
 class UISuccessPopup;
@@ -32,8 +31,8 @@ struct GameSceneParts {
 
     // The world.
     Boat* boat = nullptr;
-    ::RandomPosition* ranOriginal = nullptr;
-    ::RandomPosition* ranDestination = nullptr;
+    RandomPosition* ranOriginal = nullptr;
+    RandomPosition* ranDestination = nullptr;
     Engine::Transform* characters = nullptr;
     Engine::Transform* reflections = nullptr;
     Engine::GameObject* failBackdrop = nullptr;

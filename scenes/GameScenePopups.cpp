@@ -1,8 +1,8 @@
 // The game scene's popups, each on its own dimming background, on a canvas over the HUD.
 #include <string>
 
-#include "data/store/GameData.h"
 #include "data/GameSettingSO.h"
+#include "data/store/GameData.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"

@@ -11,13 +11,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/Boat.h"
+#include "play/BoatTapHandler.h"
 #include "play/RandomPosition.h"
 #include "presentation/BoatLook.h"
-#include "play/BoatTapHandler.h"
 #include "presentation/ConfettiBurst.h"
+#include "presentation/WorldDrawOrder.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
-#include "presentation/WorldDrawOrder.h"
 #include "ui/UIFollowWorld.h"
 
 namespace Orlek::Tessaly {
@@ -81,10 +81,10 @@ std::vector<float> SeatXs(int seats) {
     return xs;
 }
 
-::RandomPosition* Bank(Scene& scene, const std::string& name, const std::vector<Point>& anchors,
-                       size_t needed, float rowStep) {
+RandomPosition* Bank(Scene& scene, const std::string& name, const std::vector<Point>& anchors,
+                     size_t needed, float rowStep) {
     GameObject* bank = scene.CreateGameObject(name);
-    auto* picker = bank->AddComponent<::RandomPosition>();
+    auto* picker = bank->AddComponent<RandomPosition>();
     std::vector<Point> spots = anchors;
     // A cast larger than the authored rows gets further rows behind the last one.
     for (size_t i = 0; spots.size() < needed; ++i) {

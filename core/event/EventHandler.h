@@ -44,9 +44,9 @@ private:
 template <typename R>
 class ReceiverLink<R, false> {
 public:
-    explicit ReceiverLink(R* receiver)
-        : token(receiver != nullptr ? receiver->ReceiverToken() : std::weak_ptr<const void>{}),
-          receiver(receiver) {}
+    explicit ReceiverLink(R* target)
+        : token(target != nullptr ? target->ReceiverToken() : std::weak_ptr<const void>{}),
+          receiver(target) {}
     R* Get() const { return token.expired() ? nullptr : receiver; }
 
 private:
@@ -64,7 +64,7 @@ class MemberHandler final : public EventHandler<Args...> {
 public:
     using Method = void (C::*)(Args...);
 
-    MemberHandler(R* receiver, Method method) : link(receiver), method(method) {}
+    MemberHandler(R* receiver, Method bound) : link(receiver), method(bound) {}
 
     bool Call(const Args&... args) const override {
         R* receiver = link.Get();

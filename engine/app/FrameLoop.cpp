@@ -10,13 +10,13 @@
 namespace Orlek::Engine {
 
 std::int64_t FrameLoop::Run(const FrameLoopOptions& options) {
-    using Clock = std::chrono::steady_clock;
+    using SteadyClock = std::chrono::steady_clock;
     RealTimeClockDriver realTime;
     const bool paced = options.targetFrameRate > 0.0f;
-    const auto period = paced ? std::chrono::duration_cast<Clock::duration>(
+    const auto period = paced ? std::chrono::duration_cast<SteadyClock::duration>(
                                     std::chrono::duration<double>(1.0 / options.targetFrameRate))
-                              : Clock::duration::zero();
-    auto nextFrame = Clock::now();
+                              : SteadyClock::duration::zero();
+    auto nextFrame = SteadyClock::now();
     std::int64_t frames = 0;
     while (!runtime_.quitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
         const float dt =
@@ -26,7 +26,7 @@ std::int64_t FrameLoop::Run(const FrameLoopOptions& options) {
         if (paced) {
             // Vsync does nothing on the software renderer, so the loop paces itself.
             nextFrame += period;
-            const auto now = Clock::now();
+            const auto now = SteadyClock::now();
             if (nextFrame > now) {
                 std::this_thread::sleep_until(nextFrame);
             } else {

@@ -31,8 +31,8 @@ public:
     /// Refers to an object through one of its bases, which may be a plain interface (a lower
     /// layer's view of a component); the object's own life decides the reference's.
     template <class U>
-    requires(std::convertible_to<U*, T*> && std::derived_from<U, Object> && !std::same_as<U, T>)
-    Ref(U* object)  // NOLINT(google-explicit-constructor)
+    requires(std::convertible_to<U*, T*>&& std::derived_from<U, Object> && !std::same_as<U, T>)
+        Ref(U* object)  // NOLINT(google-explicit-constructor)
         : object_(object), token_(object != nullptr ? object->lifeToken() : nullptr) {}
     /// Converts from a reference to a derived class (or to an implementation of T).
     template <class U>

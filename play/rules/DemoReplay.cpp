@@ -46,7 +46,8 @@ public:
                     return Fail(verdict, DemoFault::OtherBank, moveNum,
                                 "Passenger is not at the same bank with the boat!");
                 }
-                switch (CheckBoarding(level_.slotNum, currentSlotNum_, member->slotInBoat, seats_)) {
+                switch (
+                    CheckBoarding(level_.slotNum, currentSlotNum_, member->slotInBoat, seats_)) {
                     case BoardingRefusal::None:
                         break;
                     case BoardingRefusal::NoRoom:

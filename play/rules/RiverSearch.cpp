@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "play/rules/BoatRules.h"
+#include "play/rules/CrossingCheck.h"
 #include "play/rules/RuleVerdict.h"
 
 namespace Orlek::Tessaly::Rules {
@@ -40,6 +41,10 @@ struct State {
                      static_cast<Mask>((key >> 31) & 0x7fffffffu), ((key >> 62) & 1u) != 0};
     }
 };
+
+ObjectLocation BankAt(bool destination) {
+    return destination ? ObjectLocation::DestinationBank : ObjectLocation::OriginalBank;
+}
 
 Mask Bits(std::size_t begin, std::size_t count) {
     if (count == 0) {
@@ -91,6 +96,9 @@ public:
             }
             if (m.onDestination) {
                 fromDestination_ |= Mask{1} << pos;
+                fromDestinationBank_.push_back(pos);
+            } else {
+                fromOriginalBank_.push_back(pos);
             }
         }
         all_ = Bits(0, n);
@@ -196,23 +204,30 @@ private:
         if ((boat & rowers_) == 0) {
             return;  // nobody to row: the boat never leaves
         }
-        const CrossingChecks& checks = level_.checks;
-        if (checks.departureCheck && Breaks(onBank & ~boarding)) {
-            return;
-        }
-        if (checks.onBoatCheck && Breaks(boat)) {
+        // The game's checks on bit sets: a group of parts is their union.
+        const auto breaks = [this](auto... parts) { return Breaks((parts | ...)); };
+        const ObjectLocation departure = BankAt(state.boatAtDestination);
+        if (MidRiverFailure(level_.checks, departure, onBank & ~boarding, boat, breaks)) {
             return;
         }
         const Mask side = state.side ^ boat;
         const bool atDestination = !state.boatAtDestination;
         const Mask arrivalSide = atDestination ? side : (~side & all_);
-        if (checks.arrivalCheck && Breaks(arrivalSide)) {
+        if (LandingFailure(level_.checks, BankAt(atDestination), arrivalSide & ~boat, boat,
+                           breaks)) {
             return;
         }
         // Farmers stay seated: on neither bank for the win test.
         const Mask stillSeated = boat & farmers_;
-        const bool won = atDestination && ((~side & all_ & ~fromDestination_) == 0) &&
-                         ((side & ~stillSeated & fromDestination_) == 0);
+        const auto locationAfterLanding = [&](std::size_t pos) {
+            const Mask bit = Mask{1} << pos;
+            if ((stillSeated & bit) != 0) {
+                return ObjectLocation::OnBoat;
+            }
+            return BankAt((side & bit) != 0);
+        };
+        const bool won = CheckSuccessCondition(BankAt(atDestination), fromOriginalBank_,
+                                               fromDestinationBank_, locationAfterLanding);
         const Mask nextSeated = mode_ == SearchMode::Demo ? stillSeated : 0;
         visit(boat, Canonical(State{side, nextSeated, atDestination}), won);
     }
@@ -323,6 +338,9 @@ private:
     Mask rowers_ = 0;
     Mask farmers_ = 0;
     Mask fromDestination_ = 0;
+    // Search positions by starting bank, for the win test.
+    std::vector<std::size_t> fromOriginalBank_;
+    std::vector<std::size_t> fromDestinationBank_;
     std::unordered_map<Mask, bool> verdicts_;
     std::vector<std::int8_t> directVerdicts_;  // -1 unknown, 0 holds, 1 broken
 

@@ -10,11 +10,8 @@ const AdEventArgs& AdEventArgs::Empty() {
     return empty;
 }
 
-AdPlacement::AdPlacement(std::optional<std::string> placementName, std::string rewardName,
-                         int32_t rewardAmount)
-    : placementName(std::move(placementName)),
-      rewardName(std::move(rewardName)),
-      rewardAmount(rewardAmount) {}
+AdPlacement::AdPlacement(std::optional<std::string> placement, std::string reward, int32_t amount)
+    : placementName(std::move(placement)), rewardName(std::move(reward)), rewardAmount(amount) {}
 
 std::string AdPlacement::ToString() const {
     return placementName.value_or("") + " : " + rewardName + " : " + std::to_string(rewardAmount);

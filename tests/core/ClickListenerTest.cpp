@@ -20,7 +20,7 @@ using Orlek::Engine::Runtime;
 // Counts into a place the test owns, so calls after its destruction would still show.
 class CountingClickHandler : public Orlek::Engine::Component, public IClickHandler {
 public:
-    explicit CountingClickHandler(int& clicks) : clicks(clicks) {}
+    explicit CountingClickHandler(int& counter) : clicks(counter) {}
     void HandleClick() override { ++clicks; }
 
 private:

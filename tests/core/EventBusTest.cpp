@@ -36,7 +36,7 @@ using Log = std::vector<std::string>;
 // A receiver that writes each call into a shared log under its own name.
 class Recorder : public Orlek::Engine::Object {
 public:
-    Recorder(std::string name, Log& log) : Object(std::move(name)), log(log) {}
+    Recorder(std::string name, Log& into) : Object(std::move(name)), log(into) {}
 
     void OnA() { log.push_back(name() + ".A"); }
     void OnB() { log.push_back(name() + ".B"); }
@@ -75,7 +75,7 @@ public:
 // An advert-service-like receiver that is no engine Object.
 class Service : public EventReceiver {
 public:
-    explicit Service(Log& log) : log(log) {}
+    explicit Service(Log& into) : log(into) {}
     void OnPing() { log.push_back("service"); }
 
 private:
@@ -85,7 +85,7 @@ private:
 // A component subscriber, counting into a place the test owns.
 class PingListener : public Orlek::Engine::Component {
 public:
-    explicit PingListener(int& calls) : calls(calls) {}
+    explicit PingListener(int& counter) : calls(counter) {}
     void OnPing() { ++calls; }
 
 private:

@@ -12,7 +12,7 @@ namespace Orlek::Engine {
 namespace {
 
 struct Marker : Component {
-    explicit Marker(int id_ = 0) : id(id_) {}
+    explicit Marker(int value = 0) : id(value) {}
     int id;
 };
 struct Other : Component {};

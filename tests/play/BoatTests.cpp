@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A capacity of 0 is a content slip; it must not divide by zero.
         LoadCase{"ZeroCapacityEmpty", 3, BoatLoadType::Weight, 0, {}, "0%", false, 0.0f},
         LoadCase{"ZeroCapacityLoaded", 3, BoatLoadType::Weight, 0, {2}, "100%", true, 1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BoatTest, CrossingTakesItsTimeAnnouncesTheMiddleOnceAndLandsAtTheMooringPoint) {
     BuildBoat();

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"NoAdvert", With([](auto& i) { i.rewardedAdsAvailable = false, i.moveNum = 99; }),
                   false},
         OfferCase{"Demo", With([](auto& i) { i.mode = GameMode::Demo, i.moveNum = 99; }), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace Orlek::Tessaly

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         DemoErrorCase{"OutOfSteps", {{{0, 2}}}, "Cannot find the next demo step!", {kFarmer, -1}},
         DemoErrorCase{
             "BoatFull", {{{0, 1, 2}}}, "Boat cannot accept more passenger", {kFarmer, kWolf}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DemoTest, IndicesNameTheOriginalBankFirstThenTheDestinationBank) {
     LevelMaster1Fields level = WolfGoatCabbage();

@@ -10,11 +10,11 @@
 
 #include "core/event/EventManager.h"
 #include "data/CharacterSO.h"
-#include "data/store/GameData.h"
 #include "data/GameSettingSO.h"
+#include "data/LevelMaster1SO.h"
+#include "data/store/GameData.h"
 #include "data/store/LevelData1SO.h"
 #include "data/store/LevelDataMainSO.h"
-#include "data/LevelMaster1SO.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/event/EventManager.h"
-#include "data/store/GameData.h"
 #include "data/GameSettingSO.h"
+#include "data/store/GameData.h"
 #include "data/store/LevelData1SO.h"
 #include "data/store/LevelDataMainSO.h"
 #include "engine/Runtime.h"

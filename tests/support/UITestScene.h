@@ -11,9 +11,9 @@
 
 #include "core/event/EventManager.h"
 #include "data/GameSettingSO.h"
+#include "data/LevelMaster1SO.h"
 #include "data/store/LevelData1SO.h"
 #include "data/store/LevelDataMainSO.h"
-#include "data/LevelMaster1SO.h"
 #include "data/store/UserDataSO.h"
 #include "engine/Runtime.h"
 #include "engine/platform/PreferenceStore.h"

@@ -63,9 +63,9 @@ SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, si
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
     if (pixelW > 0) {
         std::ifstream in(sprite.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const std::string text = bytes.str();
+        std::ostringstream content;
+        content << in.rdbuf();
+        const std::string text = content.str();
         // SDL_image leaks on input that is not SVG at all, so such files never reach it.
         if (!in || text.find("<svg") == std::string::npos) {
             std::fprintf(stderr, "art file '%s': cannot be drawn: not an SVG picture\n",

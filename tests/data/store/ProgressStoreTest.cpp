@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempDir.h"
 #include "data/GameSettingSO.h"
+#include "data/LevelMaster1SO.h"
 #include "data/store/LevelData1SO.h"
 #include "data/store/LevelDataMainSO.h"
-#include "data/LevelMaster1SO.h"
 #include "data/store/UserDataSO.h"
 #include "engine/platform/PreferenceStore.h"
+#include "tests/support/TempDir.h"
 
 namespace Orlek::Tessaly {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "SdlTestScene.h"
-#include "tests/support/StaticLayerCrossing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/StaticLayer.h"
+#include "tests/support/StaticLayerCrossing.h"
 
 namespace Orlek::Engine::Testing {
 namespace {

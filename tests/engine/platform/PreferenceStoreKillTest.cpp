@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/support/TempDir.h"
 #include "engine/platform/PreferenceStore.h"
+#include "tests/support/TempDir.h"
 
 namespace Orlek::Engine {
 namespace {

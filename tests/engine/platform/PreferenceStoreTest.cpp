@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/TempDir.h"
 #include "engine/platform/PreferenceStore.h"
+#include "tests/support/TempDir.h"
 
 namespace Orlek::Engine {
 namespace {

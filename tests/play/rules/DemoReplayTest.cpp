@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                   DemoFault::MissingStep,
                   2,
                   "Cannot find the next demo step!"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FaultCase>& testCase) { return testCase.param.name; });
 
 TEST(DemoReplay, ABrokenRuleNamesItsPlaceAndCharacters) {
     const auto verdict = Replay(WolfGoatCabbage(), {{0, 1}});

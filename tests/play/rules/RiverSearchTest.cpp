@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return Level({{Wolf}, {Goat}}, {});
                     },
                     false, 0}),
-    [](const testing::TestParamInfo<OptimumCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<OptimumCase>& testCase) { return testCase.param.name; });
 
 TEST(RiverSearch, DemoCannotUnseatAFarmerSoSomeLevelsHaveNoDemo) {
     // The weight puzzle with one child of kind Farmer: once he boards he never gets out.

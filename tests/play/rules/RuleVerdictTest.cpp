@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "play/rules/RuleVerdict.h"
 #include "play/rules/KindSetChecks.h"
+#include "play/rules/RuleVerdict.h"
 #include "tests/support/RiverLevels.h"
 
 namespace Orlek::Tessaly {
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Constraint{static_cast<ConstraintType>(7), {}, 0, "never"}},
                     std::nullopt,
                     {}}),
-    [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<VerdictCase>& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace Orlek::Tessaly
