@@ -72,6 +72,13 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& 
     app.add_option("--seed", options.seed,
                    "Seed the random numbers (bank spots) so that a run repeats exactly")
         ->option_text("N");
+    app.add_option("--ads", options.ads,
+                   "House adverts: fill (every load fills), nofill (none fills), fail-show "
+                   "(loads fill, shows fail); default: a realistic mix")
+        ->check(CLI::IsMember({"fill", "nofill", "fail-show", "realistic"}))
+        ->option_text("fill|nofill|fail-show");
+    app.add_flag("--offline", options.offline,
+                 "Run as if no network could be reached (no rewarded adverts)");
 
     try {
         app.parse(argc, argv);

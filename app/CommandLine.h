@@ -26,6 +26,8 @@ struct AppOptions {
     float notch = 0.0f;                 ///< points cut from the top of the safe area
     bool skipMinLoading = false;        ///< start the game as soon as it is loaded
     std::optional<std::uint32_t> seed;  ///< fixed random seed, so that a run can be repeated
+    std::string ads = "realistic";      ///< house adverts: realistic | fill | nofill | fail-show
+    bool offline = false;               ///< no network reachability
 };
 
 /// Parses argv. Returns the options, or the exit code when the run ends here (help, version:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/GameServices.h"
 #include "app/SceneList.h"
 #include "core/OrlekLogger.h"
 #include "data/DataLog.h"
@@ -199,6 +200,8 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
     StartScene::SetSkipMinLoading(options.skipMinLoading);
+    const std::unique_ptr<GameServices> services =
+        InstallGameServices(options, *gameData->content.settings);
 
     const std::unique_ptr<Platform> platform = MakePlatform(options, out);
     if (!platform->ok()) {
@@ -209,6 +212,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     if (options.seed) {
         Random::Seed(*options.seed);
     }
+    ApplyDevice(runtime, options);
     runtime.SetCanvasDesignSize(
         {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     if (!LoadFirstScene(runtime, *gameData, options, err)) {

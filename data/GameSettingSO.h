@@ -42,6 +42,11 @@ struct GameSettingFields {
     int32_t suggestRewardedHintForNumOfFailPopup = 3;
     float suggestRewardedHintForMoveTimes = 2.0f;
     float suggestRewardedHintAfterTime = 60.0f;
+    // Deployment: the ad mediation key and the three advert units; empty runs without adverts.
+    std::string mediationSdkKey{};
+    std::string interstitialAdUnitId{};
+    std::string rewardedAdUnitId{};
+    std::string bannerAdUnitId{};
 };
 
 /// The game settings; nothing writes a setting at run time.
@@ -104,6 +109,14 @@ public:
     float SuggestRewardedHintForMoveTimes() const { return f_.suggestRewardedHintForMoveTimes; }
     /// Seconds after which the offer is due; 0 or less: off.
     float SuggestRewardedHintAfterTime() const { return f_.suggestRewardedHintAfterTime; }
+    /// The deployment's ad mediation key (86 characters); never logged or shown.
+    const std::string& MediationSdkKey() const { return f_.mediationSdkKey; }
+    /// The interstitial advert unit (16 lower-case hexadecimal digits).
+    const std::string& InterstitialAdUnitId() const { return f_.interstitialAdUnitId; }
+    /// The rewarded advert unit.
+    const std::string& RewardedAdUnitId() const { return f_.rewardedAdUnitId; }
+    /// The banner advert unit.
+    const std::string& BannerAdUnitId() const { return f_.bannerAdUnitId; }
 
 private:
     GameSettingFields f_{};

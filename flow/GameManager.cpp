@@ -143,6 +143,10 @@ void GameManager::OnEnable() {
     settingsClickedEvent->AddListener(this, &GameManager::OnSettingsClicked);
     bannerLoadedEvent->AddListener(this, &GameManager::OnBannerLoaded);
     onShowPopupNoAdsEvent->AddListener(this, &GameManager::OnShowPopupNoAds);
+    adsShownEvent = EventManager::GetEventObject<Ads::FullscreenAdsShownEvent>();
+    adsShownEvent->AddListener(this, &GameManager::OnFullscreenAdsShown);
+    adsHiddenEvent = EventManager::GetEventObject<Ads::FullscreenAdsHiddenEvent>();
+    adsHiddenEvent->AddListener(this, &GameManager::OnFullscreenAdsHidden);
 }
 
 void GameManager::OnDisable() {
@@ -150,6 +154,8 @@ void GameManager::OnDisable() {
     settingsClickedEvent->RemoveAllListeners();
     bannerLoadedEvent->RemoveAllListeners();
     onShowPopupNoAdsEvent->RemoveAllListeners();
+    adsShownEvent->RemoveListener(this, &GameManager::OnFullscreenAdsShown);
+    adsHiddenEvent->RemoveListener(this, &GameManager::OnFullscreenAdsHidden);
 }
 
 void GameManager::Start() {
@@ -437,10 +443,16 @@ bool GameManager::IsIntersAdsEligible(Navigation nav) {
 }
 
 void GameManager::ShowInterstitialAd() {
-    if (AdManager().ShowInterstitialAds()) {
-        // Pace every interstitial of the scene, not only the first.
-        SetLastTimeShowInters();
+    ShowInterstitialNow();
+}
+
+bool GameManager::ShowInterstitialNow() {
+    if (!AdManager().ShowInterstitialAds()) {
+        return false;
     }
+    // Pace every interstitial of the scene, not only the first.
+    SetLastTimeShowInters();
+    return true;
 }
 
 void GameManager::SetLastTimeShowInters() {
@@ -454,8 +466,34 @@ void GameManager::NavigateAfterInterstitial(Navigation& guard, Navigation kind,
         return;
     }
     guard = kind;
-    ShowInterstitialAd();
-    Core::TaskUtils::Schedule(this, std::move(navigate), kNavigationDelay);
+    ShowInterstitialNow();
+    // At least a second after the advert started; if it still covers the screen then, the
+    // navigation waits until the player has closed it (or it failed to display), so the next
+    // level does not start unseen beneath it.
+    Core::TaskUtils::Schedule(
+        this,
+        [this, navigate = std::move(navigate)]() mutable {
+            if (fullscreenAdUp) {
+                afterInterstitial = std::move(navigate);
+                return;
+            }
+            navigate();
+        },
+        kNavigationDelay);
+}
+
+void GameManager::OnFullscreenAdsShown() {
+    fullscreenAdUp = true;
+}
+
+void GameManager::OnFullscreenAdsHidden() {
+    fullscreenAdUp = false;
+    if (!afterInterstitial) {
+        return;
+    }
+    std::function<void()> navigate = std::move(afterInterstitial);
+    afterInterstitial = nullptr;
+    navigate();
 }
 
 void GameManager::RequestInAppReview() {

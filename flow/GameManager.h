@@ -17,7 +17,9 @@ class Transform;
 }
 namespace Orlek::Ads {
 class BannerLoadedEvent;
-}
+class FullscreenAdsHiddenEvent;
+class FullscreenAdsShownEvent;
+}  // namespace Orlek::Ads
 
 namespace Orlek::Tessaly {
 
@@ -114,8 +116,9 @@ public:
     /// Records now as the time of the last interstitial.
     void SetLastTimeShowInters();
     /// The navigation guard of one popup opening: with `navigation` still NoWhere and an
-    /// interstitial due, sets it to `kind`, shows the interstitial and runs `navigate` 1 s later;
-    /// otherwise runs `navigate` at once.
+    /// interstitial due, sets it to `kind`, shows the interstitial and runs `navigate` 1 s later,
+    /// or when the advert closes if it still covers the screen then; otherwise runs `navigate`
+    /// at once.
     void NavigateAfterInterstitial(Navigation& navigation, Navigation kind,
                                    std::function<void()> navigate);
     /// Asks the store for a review (virtual so that tests can record it).
@@ -144,12 +147,19 @@ private:
     void OnSettingsClicked();
     void OnBannerLoaded();
     void OnShowPopupNoAds();
+    void OnFullscreenAdsShown();
+    void OnFullscreenAdsHidden();
+    bool ShowInterstitialNow();
 
     OnLevelsClickedEvent* levelsClickedEvent = nullptr;
     OnSettingsClickedEvent* settingsClickedEvent = nullptr;
     UpdateKeyValueEvent* updateKeyValueEvent = nullptr;
     Ads::BannerLoadedEvent* bannerLoadedEvent = nullptr;
     OnShowPopupNoAdsEvent* onShowPopupNoAdsEvent = nullptr;
+    Ads::FullscreenAdsShownEvent* adsShownEvent = nullptr;
+    Ads::FullscreenAdsHiddenEvent* adsHiddenEvent = nullptr;
+    bool fullscreenAdUp = false;
+    std::function<void()> afterInterstitial;  // the navigation waiting for the advert to close
     bool isChangingLevel = false;
     int currentLvId = 0;
     double lastTimeShowInters = -1.0;

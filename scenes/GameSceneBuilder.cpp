@@ -15,6 +15,7 @@
 #include "play/RandomPosition.h"
 #include "play/TimeManager.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/HouseAdScreenBuilder.h"
 #include "scenes/SceneAudioBuilder.h"
 #include "services/review/ReviewClient.h"
 #include "ui/UIFailPopup.h"
@@ -40,6 +41,7 @@ void BuildGameScene(Scene& scene, GameData& data) {
     MarkStatic(scene, "Scenery");  // drawn once into one picture, moving parts on top
     BuildGameHud(parts);
     BuildGamePopups(parts);
+    BuildHouseAdScreen(scene);
 
     GameObject* managers = scene.CreateGameObject("GameManager");
     auto* timeManager = managers->AddComponent<TimeManager>();
@@ -59,6 +61,7 @@ void BuildGameScene(Scene& scene, GameData& data) {
     controller->skipPopup = parts.skipPopup;
     controller->rulesPopup = parts.rulesPopup;
     controller->suggestRewardedPopup = parts.suggestRewardedPopup;
+    parts.suggestRewardedPopup->timeManager = timeManager;
     controller->ranOriginalPos = parts.ranOriginal;
     controller->ranDestinationPos = parts.ranDestination;
     controller->tutorialPopup = parts.tutorialPopup;

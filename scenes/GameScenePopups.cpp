@@ -105,6 +105,14 @@ UIViewAdsButton* ViewAdsButton(Scene& scene, Transform* parent, float dx, float 
     ads->imageBut = button->gameObject()->GetComponent<Image>();
     ads->spriteHasAds = UiBuilder::Art("art/button_wide_orange.svg");
     ads->spriteNoAds = UiBuilder::Art("art/button_wide_grey.svg");
+    // The caption says which look is on: the offer, or that there is no video now.
+    if (Transform* label = button->transform()->Find("Label")) {
+        ads->panelHasAds = label->gameObject();
+        RectTransform* none = ChildBox(scene, "NoAdsLabel", button->transform(), 30, 4, 300, 110);
+        UiBuilder::AddText(none, "No video now", 40.0f, Color::White());
+        ads->panelNoAds = none->gameObject();
+        none->gameObject()->SetActive(false);
+    }
     return ads;
 }
 
@@ -264,6 +272,36 @@ T* SimplePopup(GameSceneParts& parts, Transform* canvas, const std::string& name
     return popup;
 }
 
+// The rewarded-hint offer slides in from the right edge; parked off screen until then.
+void BuildSuggestRewardedPanel(GameSceneParts& parts, Transform* canvas) {
+    Scene& scene = parts.scene;
+    constexpr float kHiddenX = 1300.0f;
+    constexpr float kShownX = 880.0f;
+    RectTransform* offer = UiBuilder::ScreenBox(scene, "UISuggestRewardedPopup", canvas,
+                                                UiBuilder::Edge::Centre, kHiddenX, 1000, 360, 230);
+    auto* panel = offer->gameObject()->AddComponent<UISuggestRewardedPopup>();
+    Button* button =
+        UiBuilder::AddButton(ChildBox(scene, "ViewAdsButton", offer->transform(), 0, 0, 360, 230),
+                             "art/button_wide_orange.svg", "");
+    UiBuilder::AddPicture(ChildBox(scene, "KeyIcon", button->transform(), -80, 30, 110, 110),
+                          "art/key_white.svg");
+    panel->txtNumOfHint =
+        UiBuilder::AddText(ChildBox(scene, "KeyNum", button->transform(), 60, 30, 160, 110), "+1",
+                           72.0f, Color::White(), UiBuilder::kTitleFont);
+    RectTransform* bar = ChildBox(scene, "Countdown", button->transform(), 0, -70, 280, 30);
+    UiBuilder::AddPicture(bar, "art/bar_small_bg.svg");
+    Image* fill = UiBuilder::AddPicture(ChildBox(scene, "Fill", bar->transform(), 0, 0, 270, 22),
+                                        "art/bar_small_fill.svg");
+    fill->type = Image::Type::Filled;
+    panel->imgProgessBar = fill;
+    panel->rectTransform = offer;
+    panel->positionXShow = kShownX;
+    panel->positionXHide = kHiddenX;
+    panel->uiShowAdsGetHint = parts.showAdsGetHint;
+    button->onClick.AddListener(panel, [panel] { panel->OnButtonClicked(); });
+    parts.suggestRewardedPopup = panel;
+}
+
 }  // namespace
 
 void BuildGamePopups(GameSceneParts& parts) {
@@ -292,10 +330,7 @@ void BuildGamePopups(GameSceneParts& parts) {
     }
     BuildSettingsPopup(parts, canvas);
 
-    // The rewarded-hint offer slides in from the side; parked off screen until then.
-    RectTransform* offer = UiBuilder::ScreenBox(scene, "UISuggestRewardedPopup", canvas,
-                                                UiBuilder::Edge::Centre, 1300, 1000, 360, 200);
-    parts.suggestRewardedPopup = offer->gameObject()->AddComponent<UISuggestRewardedPopup>();
+    BuildSuggestRewardedPanel(parts, canvas);
 
     BuildSuccessPopup(parts, canvas);
     BuildFailPopup(parts, canvas);

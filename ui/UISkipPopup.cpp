@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/TaskUtils.h"
 #include "core/TextFormat.h"
 #include "data/Strings.h"
 #include "flow/GameManager.h"
@@ -61,14 +60,12 @@ void UISkipPopup::OnSkipClicked() {
         return;
     }
     isProcessing = true;
-    if (gm->IsIntersAdsEligible(navigation)) {
-        navigation = Navigation::SkipLevel;
-        gm->ShowInterstitialAd();
-        Core::TaskUtils::Schedule(
-            this, [this] { PlayNextLevel(); }, kActionDelayAfterInterstitial);
-        return;
-    }
-    PlayNextLevel();
+    Engine::Ref<UISkipPopup> self = this;
+    gm->NavigateAfterInterstitial(navigation, Navigation::SkipLevel, [self] {
+        if (UISkipPopup* popup = self.Get()) {
+            popup->PlayNextLevel();
+        }
+    });
 }
 
 void UISkipPopup::PlayNextLevel() {

@@ -2,7 +2,6 @@
 // interstitial guard.
 #include "ui/UISuccessPopup.h"
 
-#include "core/TaskUtils.h"
 #include "core/TextFormat.h"
 #include "core/event/EventManager.h"
 #include "data/Defines.h"
@@ -85,14 +84,17 @@ void UISuccessPopup::OnViewAdsClicked() {
 
 void UISuccessPopup::Attempt(Navigation kind, void (UISuccessPopup::*action)()) {
     GameManager* gm = GameManager::Instance();
-    if (gm != nullptr && gm->IsIntersAdsEligible(navigation)) {
-        navigation = kind;
-        gm->ShowInterstitialAd();
-        Core::TaskUtils::Schedule(
-            this, [this, action] { (this->*action)(); }, kActionDelayAfterInterstitial);
+    if (gm == nullptr) {
+        (this->*action)();
         return;
     }
-    (this->*action)();
+    // The game manager owns the pacing: with an interstitial due, the action waits for it.
+    Engine::Ref<UISuccessPopup> self = this;
+    gm->NavigateAfterInterstitial(navigation, kind, [self, action] {
+        if (UISuccessPopup* popup = self.Get()) {
+            (popup->*action)();
+        }
+    });
 }
 
 void UISuccessPopup::ResetLevel() {

@@ -23,3 +23,12 @@ void UITipsPopup::UpdateUiDisplay() {
 }
 
 }  // namespace Orlek::Tessaly
+
+namespace Orlek::Tessaly {
+
+void UITipsPopup::UpdateAfterRewardedAds() {
+    isProcessing = false;
+    UpdateUiDisplay();
+}
+
+}  // namespace Orlek::Tessaly

@@ -22,6 +22,8 @@ public:
     void ShowWithData(std::shared_ptr<LevelData1SO> data) override;
     /// Shows the hint panel or the advert offer, as the level's purchases say.
     void UpdateUiDisplay() override;
+    /// A rewarded advert paid: free again, and the panels follow the new balance.
+    void UpdateAfterRewardedAds() override;
 
 protected:
     std::shared_ptr<LevelData1SO> levelData;

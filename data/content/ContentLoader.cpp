@@ -64,6 +64,56 @@ float NotNegative(ContentObject& object, std::string_view name, float fallback) 
     return value;
 }
 
+// A deployment value of a fixed form. The message describes the form and never repeats the
+// value, which must not reach a log.
+std::string DeploymentValue(ContentObject& object, std::string_view name, size_t length,
+                            bool (*allowed)(char), const char* form) {
+    const auto field = object.Find(name);
+    if (!field) {
+        return {};
+    }
+    std::string value = field->AsString();
+    const bool formed = value.size() == length && std::all_of(value.begin(), value.end(), allowed);
+    if (!formed) {
+        field->Fail("must be " + std::to_string(length) + " " + form + " (got " +
+                    std::to_string(value.size()) + " characters, not shown)");
+    }
+    return value;
+}
+
+bool IsKeyCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
+}
+
+bool IsLowerHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+void ReadAdDeployment(ContentObject& o, GameSettingFields& f) {
+    constexpr size_t kKeyLength = 86;
+    constexpr size_t kUnitLength = 16;
+    constexpr const char* kUnitForm = "lower-case hexadecimal digits";
+    f.mediationSdkKey = DeploymentValue(o, "mediationSdkKey", kKeyLength, IsKeyCharacter,
+                                        "letters, digits, hyphens or underscores");
+    f.interstitialAdUnitId =
+        DeploymentValue(o, "interstitialAdUnitId", kUnitLength, IsLowerHex, kUnitForm);
+    f.rewardedAdUnitId = DeploymentValue(o, "rewardedAdUnitId", kUnitLength, IsLowerHex, kUnitForm);
+    f.bannerAdUnitId = DeploymentValue(o, "bannerAdUnitId", kUnitLength, IsLowerHex, kUnitForm);
+    const bool any = !f.mediationSdkKey.empty() || !f.interstitialAdUnitId.empty() ||
+                     !f.rewardedAdUnitId.empty() || !f.bannerAdUnitId.empty();
+    const bool all = !f.mediationSdkKey.empty() && !f.interstitialAdUnitId.empty() &&
+                     !f.rewardedAdUnitId.empty() && !f.bannerAdUnitId.empty();
+    if (any && !all) {
+        for (const char* name :
+             {"mediationSdkKey", "interstitialAdUnitId", "rewardedAdUnitId", "bannerAdUnitId"}) {
+            if (!o.Find(name)) {
+                o.Require(name);  // names the first one missing
+            }
+        }
+    }
+}
+
 GameSettingSO ReadSettings(ContentObject& o) {
     const GameSettingFields d;
     GameSettingFields f;
@@ -101,6 +151,7 @@ GameSettingSO ReadSettings(ContentObject& o) {
         o.Float("suggestRewardedHintForMoveTimes", d.suggestRewardedHintForMoveTimes);
     f.suggestRewardedHintAfterTime =
         o.Float("suggestRewardedHintAfterTime", d.suggestRewardedHintAfterTime);
+    ReadAdDeployment(o, f);
     o.Finish();
     return GameSettingSO(std::move(f));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,16 +19,22 @@ public:
     void SetUniqueIdentifier(std::string id) { uniqueIdentifier_ = std::move(id); }
     /// The device identifier (a fixed text unless set).
     const std::string& uniqueIdentifier() const { return uniqueIdentifier_; }
-    /// Sets whether the network can be reached.
-    void SetNetworkReachable(bool reachable) { networkReachable_ = reachable; }
-    /// True when the network can be reached (true unless set).
-    bool networkReachable() const { return networkReachable_; }
+    /// Sets whether the network can be reached (and stops asking a probe).
+    void SetNetworkReachable(bool reachable) {
+        networkReachable_ = reachable;
+        networkProbe_ = nullptr;
+    }
+    /// Asks `probe` each time reachability is wanted (the system's answer, on a real device).
+    void SetNetworkProbe(std::function<bool()> probe) { networkProbe_ = std::move(probe); }
+    /// True when the network can be reached (true unless set or probed).
+    bool networkReachable() const { return networkProbe_ ? networkProbe_() : networkReachable_; }
 
 private:
     std::optional<std::chrono::local_seconds> fixedNow_;
     double fixedAtGameTime_ = 0.0;
     std::string uniqueIdentifier_ = "local-device";
     bool networkReachable_ = true;
+    std::function<bool()> networkProbe_;
 };
 
 /// Static access to the running engine's device facts.

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "services/ads/AAdManager.h"
+#include "services/ads/AdDeployment.h"
+#include "services/ads/AdMediationService.h"
 
 namespace Orlek::Ads {
 
@@ -12,10 +14,13 @@ class AdManagerFactory {
 public:
     AdManagerFactory() = delete;
 
-    /// The service; created on the first call (the service that never fills until a real one
-    /// is installed).
+    /// Sets what the first GetAdManager builds: a MediationAdManager over `mediation` with the
+    /// deployment's key and units. Without it (or with an incomplete deployment) the service
+    /// never fills.
+    static void Configure(std::shared_ptr<IAdMediationService> mediation, AdDeployment deployment);
+    /// The service; created on the first call.
     static AAdManager* GetAdManager();
-    /// Replaces the service (a real network, a test double); null goes back to none.
+    /// Replaces the service (a test double); null goes back to none.
     static void Install(std::unique_ptr<AAdManager> adManager);
 };
 
