@@ -201,7 +201,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     }
     StartScene::SetSkipMinLoading(options.skipMinLoading);
     const std::unique_ptr<GameServices> services =
-        InstallGameServices(options, *gameData->content.settings);
+        InstallGameServices(options, *gameData->content.settings, gameData->store.get());
 
     const std::unique_ptr<Platform> platform = MakePlatform(options, out);
     if (!platform->ok()) {

@@ -11,6 +11,7 @@
 #include "services/analytics/DeviceUserId.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/local/LocalAnalyticsService.h"
+#include "services/review/local/LocalReviewStore.h"
 
 namespace Orlek::Tessaly {
 
@@ -22,7 +23,8 @@ GameServices::~GameServices() {
 }
 
 std::unique_ptr<GameServices> InstallGameServices(const AppOptions& options,
-                                                  const GameSettingSO& settings) {
+                                                  const GameSettingSO& settings,
+                                                  Engine::PreferenceStore* prefs) {
     auto services = std::make_unique<GameServices>();
     const Ads::AdFillMode mode =
         Ads::AdFillModeFromName(options.ads).value_or(Ads::AdFillMode::Realistic);
@@ -34,6 +36,7 @@ std::unique_ptr<GameServices> InstallGameServices(const AppOptions& options,
     services->analytics = std::make_shared<Analytics::LocalAnalyticsService>(
         Engine::Application::persistentDataPath());
     Analytics::GameAnalytics::InstallBackend(services->analytics);
+    services->review = std::make_unique<LocalReviewStore>(prefs);
     return services;
 }
 

@@ -16,6 +16,7 @@
 #include "play/TimeManager.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HouseAdScreenBuilder.h"
+#include "scenes/ReviewCardBuilder.h"
 #include "scenes/SceneAudioBuilder.h"
 #include "services/review/ReviewClient.h"
 #include "ui/UIFailPopup.h"
@@ -41,6 +42,7 @@ void BuildGameScene(Scene& scene, GameData& data) {
     MarkStatic(scene, "Scenery");  // drawn once into one picture, moving parts on top
     BuildGameHud(parts);
     BuildGamePopups(parts);
+    BuildReviewCard(scene);
     BuildHouseAdScreen(scene);
 
     GameObject* managers = scene.CreateGameObject("GameManager");

@@ -1,19 +1,22 @@
-# House adverts end to end, headless: the success popup's rewarded advert watched to the end and
-# closed early, an interstitial between levels, the skip popup's advert offer turning into the
-# skip button, and the no-advert look and notice without fills. Included by tests/CMakeLists.txt;
-# run as a script (-P) by the tests it adds.
+# House adverts, analytics and the review card end to end, headless: the success popup's
+# rewarded advert watched to the end and closed early, an interstitial between levels, the skip
+# popup's advert offer turning into the skip button, the no-advert look and notice without fills,
+# the level unlock in analytics.jsonl, and the review card of level 2 shown once in its period.
+# Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
     set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/ads-test
             -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
             -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode rewarded_success:fill rewarded_close_early:fill interstitial_next:fill
-                 skip_offer:fill nofill:nofill)
+    foreach(mode ads_rewarded_success:fill ads_rewarded_close_early:fill
+                 ads_interstitial_next:fill ads_skip_offer:fill ads_nofill:nofill
+                 review_level2:nofill)
       string(REPLACE ":" ";" parts "${mode}")
       list(GET parts 0 name)
       list(GET parts 1 fill)
-      add_test(NAME tessaly.ads.${name} COMMAND ${CMAKE_COMMAND} -DMODE=${name} -DFILL=${fill} ${run})
-      set_tests_properties(tessaly.ads.${name} PROPERTIES TIMEOUT 120)
+      add_test(NAME tessaly.services.${name} COMMAND ${CMAKE_COMMAND} -DMODE=${name} -DFILL=${fill}
+                                                       ${run})
+      set_tests_properties(tessaly.services.${name} PROPERTIES TIMEOUT 120)
     endforeach()
   endif()
   return()
@@ -22,7 +25,7 @@ endif()
 set(work ${WORK}/${MODE})
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
-file(READ ${SCRIPTS}/ads_${MODE}.txt text)
+file(READ ${SCRIPTS}/${MODE}.txt text)
 string(REPLACE "{work}" "${work}" text "${text}")
 file(WRITE ${work}/script.txt "${text}")
 execute_process(COMMAND ${TESSALY} --content ${CONTENT} --fixed-dt 0.02 --window 540x960
@@ -30,5 +33,21 @@ execute_process(COMMAND ${TESSALY} --content ${CONTENT} --fixed-dt 0.02 --window
                         --script ${work}/script.txt
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "ads_${MODE}.txt failed (${rc}):\n${out}\n${err}")
+  message(FATAL_ERROR "${MODE}.txt failed (${rc}):\n${out}\n${err}")
+endif()
+
+# Runs that go on to level 2 report it once to analytics; the others report nothing.
+set(log ${work}/data/analytics.jsonl)
+set(lines "")
+if(EXISTS ${log})
+  file(STRINGS ${log} lines)
+endif()
+list(LENGTH lines count)
+if(MODE MATCHES "close_early|interstitial_next|skip_offer|review_level2")
+  list(GET lines 0 first)
+  if(NOT count EQUAL 1 OR NOT first MATCHES [["event":"unlocked_level_2","params":{}]])
+    message(FATAL_ERROR "${log}: expected one unlocked_level_2 record, found:\n${lines}")
+  endif()
+elseif(NOT count EQUAL 0)
+  message(FATAL_ERROR "${log}: expected no record, found:\n${lines}")
 endif()
