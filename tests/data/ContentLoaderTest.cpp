@@ -154,6 +154,15 @@ TEST(ContentLoader, BadContentNamesFileAndField) {
         {"settings.json", "/hintCost", "-1", "settings.json: hintCost: must be at least 0, got -1"},
         {"settings.json", "/dataVersion", "1",
          "settings.json: dataVersion: expected a text, got 1"},
+        // The deployment's advert settings: their form is checked, their values never shown.
+        {"settings.json", "/mediationSdkKey", "\"secret-key\"",
+         "settings.json: mediationSdkKey: must be 86 letters, digits, hyphens or underscores "
+         "(got 10 characters, not shown)"},
+        {"settings.json", "/rewardedAdUnitId", "\"00000000000000AB\"",
+         "settings.json: rewardedAdUnitId: must be 16 lower-case hexadecimal digits (got 16 "
+         "characters, not shown)"},
+        {"settings.json", "/bannerAdUnitId", "\"00000000000000ab\"",
+         "settings.json: mediationSdkKey: missing"},
         {"daily_reward.json", "/rewards/6", nullptr,
          "daily_reward.json: rewards: needs at least 7 days, has 6"},
         {"daily_reward.json", "/rewards/2/type", "\"Coin\"",

@@ -57,6 +57,12 @@ void LocalAnalyticsService::CheckDependencies(std::function<void(bool available)
     });
 }
 
+void LocalAnalyticsService::WaitForDependencyCheck() {
+    if (checker.joinable()) {
+        checker.join();
+    }
+}
+
 void LocalAnalyticsService::Enable(const std::string& id) {
     std::lock_guard lock(mutex);
     userId = id;

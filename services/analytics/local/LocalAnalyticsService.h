@@ -39,6 +39,8 @@ public:
 
     /// Blocks until every queued record is on disk (tests, shutdown).
     void Flush();
+    /// Blocks until a started dependency check has reported (tests).
+    void WaitForDependencyCheck();
     std::filesystem::path FilePath() const { return dataDir / kFileName; }
     bool ErrorsOnly() const;
 
