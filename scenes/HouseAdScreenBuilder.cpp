@@ -21,7 +21,7 @@ void BuildOverlay(Scene& scene, Ads::HouseAdScreen& screen) {
     RectTransform* root = UiBuilder::CanvasRoot(scene, "AdOverlay", kOverlaySortingOrder);
     // A full-screen backdrop that keeps every tap away from the game while the advert is up.
     auto* backdrop = root->gameObject()->AddComponent<Image>();
-    backdrop->color = Color{0.08f, 0.06f, 0.14f, 0.94f};
+    backdrop->color = Color{0.08f, 0.06f, 0.14f, 1.0f};
     root->gameObject()->AddComponent<Button>();
 
     RectTransform* card = ChildBox(scene, "Card", root->transform(), 0, 60, 900, 1200);
@@ -75,8 +75,7 @@ void BuildBanner(Scene& scene, Ads::HouseAdScreen& screen) {
                           "art/preview_kids.svg")
         ->preserveAspect = true;
     UiBuilder::AddText(ChildBox(scene, "Line", strip->transform(), 70, 0, 860, 110),
-                       "Tessaly: forty river puzzles. Boys, girls and a boat!", 36.0f,
-                       Color::White());
+                       "Forty river puzzles. Can you cross them all?", 36.0f, Color::White());
     screen.banner = root->gameObject();
     screen.bannerBox = strip;
     screen.bannerBackground = background;
