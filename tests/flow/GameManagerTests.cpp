@@ -565,6 +565,24 @@ TEST_F(GameManagerTest, OnePopupOpeningShowsAtMostOneInterstitialAndNavigatesASe
     EXPECT_EQ(ads.interstitialShows, 1);
 }
 
+TEST_F(GameManagerTest, ANavigationWaitsForAnInterstitialThatStillCoversTheScreen) {
+    FakeAdManager& ads = InstallAds();
+    ads.interstitialReady = true;
+    Launch();
+    PlayUntil(40.0f);
+    Navigation guard = Navigation::NoWhere;
+    int navigations = 0;
+    gm->NavigateAfterInterstitial(guard, Navigation::NextLevel, [&] { ++navigations; });
+    // The advert service publishes the shown advert as it starts; the player closes it later.
+    Core::Event::EventManager::GetEventObject<Ads::FullscreenAdsShownEvent>()->Invoke();
+    runtime->StepFrames(24, kDt);  // 3 s
+    EXPECT_EQ(navigations, 0) << "still under the advert";
+    Core::Event::EventManager::GetEventObject<Ads::FullscreenAdsHiddenEvent>()->Invoke();
+    EXPECT_EQ(navigations, 1);
+    Core::Event::EventManager::GetEventObject<Ads::FullscreenAdsHiddenEvent>()->Invoke();
+    EXPECT_EQ(navigations, 1) << "once";
+}
+
 TEST_F(GameManagerTest, TheLevelListShowsItsInterstitialBeforeLoadingTheChoice) {
     FakeAdManager& ads = InstallAds();
     ads.interstitialReady = true;
