@@ -2,6 +2,7 @@
 // watch-advert button's two looks, and the suggestion panel's slide and countdown bar.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -108,14 +109,15 @@ protected:
 };
 
 TEST_F(RewardedPromptTest, EveryOutcomeOfAShownAdvertReleasesThePopup) {
-    const struct {
+    struct Case {
         const char* outcome;
-        void (ScriptedAds::*raise)();
+        std::function<void()> raise;
         int keys;
         bool notice;
-    } cases[] = {{"reward", &ScriptedAds::Reward, 4, false},
-                 {"show failed", &ScriptedAds::Fail, 3, true},
-                 {"dismissed", &ScriptedAds::Dismiss, 3, false}};
+    };
+    const Case cases[] = {{"reward", [this] { ads->Reward(); }, 4, false},
+                          {"show failed", [this] { ads->Fail(); }, 3, true},
+                          {"dismissed", [this] { ads->Dismiss(); }, 3, false}};
     ads->rewardedReady = true;
     for (const auto& c : cases) {
         gm->UpdateKeyNum(3 - gm->GetKeyNum());
@@ -125,7 +127,7 @@ TEST_F(RewardedPromptTest, EveryOutcomeOfAShownAdvertReleasesThePopup) {
         EXPECT_TRUE(popup->IsProcessing()) << c.outcome;
         helper->OnViewAdsClicked();
         EXPECT_EQ(ads->rewardedShows, shows + 1) << "a second tap while it runs is ignored";
-        (ads->*c.raise)();
+        c.raise();
         EXPECT_FALSE(popup->IsProcessing()) << c.outcome;
         EXPECT_EQ(gm->GetKeyNum(), c.keys) << c.outcome;
         EXPECT_EQ(notice->gameObject()->activeSelf(), c.notice) << c.outcome;

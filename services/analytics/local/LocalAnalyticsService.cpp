@@ -19,7 +19,12 @@ LocalAnalyticsService::LocalAnalyticsService(std::filesystem::path folder)
 
 LocalAnalyticsService::~LocalAnalyticsService() {
     if (checker.joinable()) {
-        checker.join();
+        // The check's completion may hold the last reference: then this runs on the checker.
+        if (checker.get_id() == std::this_thread::get_id()) {
+            checker.detach();
+        } else {
+            checker.join();
+        }
     }
     {
         std::lock_guard lock(mutex);
