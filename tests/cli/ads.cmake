@@ -1,7 +1,8 @@
 # House adverts, analytics and the review card end to end, headless: the success popup's
 # rewarded advert watched to the end and closed early, an interstitial between levels, the skip
 # popup's advert offer turning into the skip button, the no-advert look and notice without fills,
-# the level unlock in analytics.jsonl, and the review card of level 2 shown once in its period.
+# shows that fail, the level unlock in analytics.jsonl, the review card of level 2 shown once in
+# its period, and the banner after level 2.
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
@@ -10,7 +11,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             -P ${CMAKE_CURRENT_LIST_FILE})
     foreach(mode ads_rewarded_success:fill ads_rewarded_close_early:fill
                  ads_interstitial_next:fill ads_skip_offer:fill ads_nofill:nofill
-                 review_level2:nofill)
+                 ads_fail_show:fail-show review_level2:nofill)
       string(REPLACE ":" ";" parts "${mode}")
       list(GET parts 0 name)
       list(GET parts 1 fill)
@@ -34,6 +35,17 @@ execute_process(COMMAND ${TESSALY} --content ${CONTENT} --fixed-dt 0.02 --window
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${MODE}.txt failed (${rc}):\n${out}\n${err}")
+endif()
+
+# Once level 2 is won the banner shows, from the next game scene on.
+if(MODE STREQUAL "review_level2")
+  execute_process(COMMAND ${TESSALY} --content ${CONTENT} --fixed-dt 0.02 --window 540x960
+                          --skip-min-loading --headless --ads fill --data-dir ${work}/data
+                          --script ${SCRIPTS}/banner_after_level2.txt
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "banner_after_level2.txt failed (${rc}):\n${out}\n${err}")
+  endif()
 endif()
 
 # Runs that go on to level 2 report it once to analytics; the others report nothing.
