@@ -59,17 +59,30 @@ void HouseAdScreen::Update() {
     if (bannerShown) {
         if (Engine::Image* background = bannerBackground.Get()) {
             const BannerColor c = service->BannerBackground();
-            background->color = Engine::Color{c.r, c.g, c.b, c.a};
+            const Engine::Color color{c.r, c.g, c.b, c.a};
+            if (!(background->color == color)) {
+                background->color = color;
+            }
         }
         if (Engine::RectTransform* box = bannerBox.Get()) {
             // The layout is in screen points from the bottom left; the box hangs from the
-            // bottom left corner of the canvas.
+            // bottom left corner of the canvas. Set only on a change, so that a still banner
+            // never asks for a new picture.
             const BannerLayout layout = service->CurrentBannerLayout();
-            box->SetAnchorMin({0.0f, 0.0f});
-            box->SetAnchorMax({0.0f, 0.0f});
-            box->SetSizeDelta({layout.width, layout.height});
-            box->SetAnchoredPosition(
-                {layout.x + layout.width * 0.5f, layout.y + layout.height * 0.5f});
+            const Engine::Vector2 size{layout.width, layout.height};
+            const Engine::Vector2 centre{layout.x + layout.width * 0.5f,
+                                         layout.y + layout.height * 0.5f};
+            if (!(box->anchorMin() == Engine::Vector2{}) ||
+                !(box->anchorMax() == Engine::Vector2{})) {
+                box->SetAnchorMin({0.0f, 0.0f});
+                box->SetAnchorMax({0.0f, 0.0f});
+            }
+            if (!(box->sizeDelta() == size)) {
+                box->SetSizeDelta(size);
+            }
+            if (!(box->anchoredPosition() == centre)) {
+                box->SetAnchoredPosition(centre);
+            }
         }
     }
 }
