@@ -38,7 +38,7 @@ TEST(ContentLoader, ShippedContentLoads) {
     // The classic cops and prisoners (three of each, two seats) needs both bank checks for 11.
     const auto classic = std::find_if(content.levels.begin(), content.levels.end(), [](auto& e) {
         const auto& cast = e.second->CharactersConfig();
-        return cast.size() == 6 && e.second->SlotNum() == 2 &&
+        return cast.size() == 6 && e.second->SlotNum() == 2 && e.second->DepartureCheck() &&
                std::all_of(cast.begin(), cast.end(), [](const CharacterConfig& c) {
                    return c.canRow && !c.onDestination &&
                           (c.objectType == ObjectType::Strong || c.objectType == ObjectType::Weak);
