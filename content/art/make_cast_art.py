@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the looks of the whole level set on top of make_art.py's shared parts, writes their
 character records (content/characters/<look>.json), and the separate parts of every person for
-the skeletal rig (content/art/parts/<kind>/ with rig.json).
+the skeletal rig (content/art/parts/<look>/ with rig.json; animals and things as one part).
 
     python3 content/art/make_cast_art.py
 
@@ -284,7 +284,7 @@ def make_parts():
         source = art.BODIES[look]
         # the kids and the man are a 200 x 300 body placed in their own box
         w, h = art.size(look)
-        inner = art.inner(look)
+        inner = art.inner(look).strip()
         transform = ""
         if inner.startswith("<g transform="):
             transform = inner[inner.index('"') + 1:inner.index('"', inner.index('"') + 1)]
@@ -306,6 +306,35 @@ def make_parts():
             json.dump(rig, f, indent=1)
             f.write("\n")
         assert source
+
+
+# Animals and things: one part (the whole picture), a root bone at the feet, and the same two
+# animations as bobs and hops of the root.
+SINGLE_LOOKS = ["wolf", "goat", "cat", "cabbage", "money_bag", "bag_brown", "bag_yellow",
+                "bag_blue", "wolf_40", "goat_30", "cat_10", "cabbage_5"]
+SINGLE_ANIMATIONS = {
+    "idle": {"duration": 2.0, "loop": True, "tracks": {
+        "root": [[0.0, 0, 0, 0], [1.0, 0, -2, 1], [2.0, 0, 0, 0]]}},
+    "victory": {"duration": 0.8, "loop": True, "tracks": {
+        "root": [[0.0, 0, 0, 0], [0.4, 0, -20, -4], [0.8, 0, 0, 0]]}},
+}
+
+
+def make_single_parts():
+    for look in SINGLE_LOOKS:
+        w, h = art.size(look)
+        folder = os.path.join(OUT, "parts", look)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "body.svg"), "w") as f:
+            f.write(svg(int(w), int(h), art.inner(look)))
+        rig = {"look": look, "size": [w, h], "drawOrder": ["body"],
+               "slots": {"body": "parts/%s/body.svg" % look},
+               "bones": [{"name": "root", "parent": "", "pivot": [w / 2, h]}],
+               "animations": SINGLE_ANIMATIONS,
+               "note": "One part in the whole picture's frame; keyframes: [time, dx, dy, degrees]."}
+        with open(os.path.join(folder, "rig.json"), "w") as f:
+            json.dump(rig, f, indent=1)
+            f.write("\n")
 
 
 # ---------------------------------------------------------------- character records
@@ -354,6 +383,7 @@ if __name__ == "__main__":
     make_weight_tags()
     make_previews()
     make_parts()
+    make_single_parts()
     write_characters()
     make_hints()
     print("ok")

@@ -170,6 +170,20 @@ HAT_TEXT = ("Left alone with one bag, the man with the brown hat takes the yello
 CAT_TEXT = "The cat refuses to be alone."
 
 
+def joined(items):
+    """'a', 'a and b', 'a, b and c'."""
+    return items[0] if len(items) == 1 else ", ".join(items[:-1]) + " and " + items[-1]
+
+
+def plural(name):
+    for one, many in (("child", "children"), ("man", "men")):
+        if name == one or name.endswith(" " + one):
+            return name[: -len(one)] + many
+        if name.startswith(one + " "):
+            return many + name[len(one):]
+    return name + "s"
+
+
 def checks_text(level):
     places = []
     if level.get("departureCheck", True):
@@ -178,14 +192,35 @@ def checks_text(level):
         places.append("in the boat")
     if level.get("arrivalCheck"):
         places.append("on the bank the boat reaches (with the boat's load)")
-    return "The rules are checked " + ", ".join(places) + "."
+    return "The rules are checked " + joined(places) + "."
 
 
 def seats_text(level):
-    rowers = {c["characterSO"] for c in level["charactersConfig"] if c["canRow"]}
-    every = all(c["canRow"] for c in level["charactersConfig"])
-    row = "Everyone can row" if every else "Only the " + ", ".join(
-        sorted(NAMES.get(r, r) for r in rowers)) + " can row"
+    rowers = {}
+    for c in level["charactersConfig"]:
+        if c["canRow"]:
+            name = NAMES.get(c["characterSO"], c["characterSO"])
+            rowers[name] = rowers.get(name, 0) + 1
+    idle = {c["characterSO"] for c in level["charactersConfig"] if not c["canRow"]}
+    things = {"money": "the money", "bag_brown": "the bags", "bag_yellow": "the bags",
+              "bag_blue": "the bags"}
+    the = lambda name: name if re.match(r"A\d$", name) else "the " + name
+    if not idle:
+        row = "Everyone can row"
+    elif idle <= set(things):
+        row = "Everyone but %s can row" % joined(sorted({things[i] for i in idle}))
+    else:
+        total = {}
+        for c in level["charactersConfig"]:
+            name = NAMES.get(c["characterSO"], c["characterSO"])
+            total[name] = total.get(name, 0) + 1
+        words = {1: "one", 2: "two", 3: "three", 4: "four"}
+
+        def who_rows(name, count):
+            if count < total[name]:
+                return "%s of the %s" % (words.get(count, str(count)), plural(name))
+            return the(name if count == 1 else plural(name))
+        row = "Only " + joined([who_rows(n, k) for n, k in rowers.items()]) + " can row"
     text = "%s, and the boat has %d seats." % (row, level["slotNum"])
     wide = [c for c in level["charactersConfig"] if c["slotInBoat"] > 1]
     if wide:
@@ -210,8 +245,8 @@ def weights_text(level):
 
 
 NAMES = {
-    "farmer": "farmer", "wolf": "wolf", "goat": "goat", "cabbage": "cabbage", "cop": "cops",
-    "prisoner": "prisoners", "boy": "boys", "girl": "girls", "cat": "cat", "man": "man",
+    "farmer": "farmer", "wolf": "wolf", "goat": "goat", "cabbage": "cabbage", "cop": "cop",
+    "prisoner": "prisoner", "boy": "boy", "girl": "girl", "cat": "cat", "man": "man",
     "man_100": "man", "child_50": "child", "child_30": "small child", "man_2": "man",
     "robber_4k": "robber with 4k$", "robber_6k": "robber with 6k$", "robber_10k": "robber with 10k$",
     "robber_4k_kg": "robber with 4k$", "robber_6k_kg": "robber with 6k$",
