@@ -579,7 +579,8 @@ def solve(tool, entry):
 
 
 def check_written(paths):
-    """Checks the written levels for repeated puzzles and unused rule descriptions."""
+    """Checks the written levels for repeated puzzles, unused rule descriptions and missing
+    weight tags."""
     seen, used, problems = {}, set(), []
     for path in paths:
         with open(path) as f:
@@ -593,6 +594,13 @@ def check_written(paths):
             problems.append("%s is the same puzzle as %s" % (os.path.basename(path), seen[key]))
         seen[key] = os.path.basename(path)
         used |= {c.get("failDesc") for c in entry["constraints"]}
+        # Where weight matters, each look carries its weight tag (look name "<base>_<kg>").
+        if any(c.get("type") == "Weight" for c in entry["constraints"]):
+            for c in entry["charactersConfig"]:
+                tag = re.search(r"_(\d+)$", c["characterSO"])
+                if not tag or int(tag.group(1)) != c.get("weight", 0):
+                    problems.append("%s: %s shows no %d kg tag" % (
+                        os.path.basename(path), c["characterSO"], c.get("weight", 0)))
     problems += ["no level uses %r" % d for d in ALL_DESCRIPTIONS if d not in used]
     return problems
 
@@ -603,7 +611,7 @@ def main():
     parser.add_argument("--curve", action="store_true", help="print the difficulty curve")
     parser.add_argument("--check", nargs="*", metavar="LEVEL.json",
                         help="only check these level files: no repeated puzzle, every rule "
-                             "description used")
+                             "description used, weight tags where weight matters")
     args = parser.parse_args()
     if args.check is not None:
         problems = check_written(args.check)

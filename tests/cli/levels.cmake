@@ -4,7 +4,8 @@ if(TARGET tessaly-levels)
   add_test(NAME levels.solve COMMAND tessaly-levels --content ${CMAKE_SOURCE_DIR}/content --solve 1)
   set_tests_properties(levels.solve PROPERTIES PASS_REGULAR_EXPRESSION "\"demoStepIds\": \\[")
   # No two shipped levels are the same puzzle up to a renaming of the kinds, and every rule
-  # description the content tools offer is used by some level.
+  # description the content tools offer is used by some level, and where weight matters every
+  # look carries its weight tag.
   find_package(Python3 COMPONENTS Interpreter)
   if(Python3_Interpreter_FOUND)
     file(GLOB shipped_levels ${CMAKE_SOURCE_DIR}/content/levels/*.json)
