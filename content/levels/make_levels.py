@@ -208,7 +208,10 @@ def seats_text(level):
     if not idle:
         row = "Everyone can row"
     elif idle <= set(things):
-        row = "Everyone but %s can row" % joined(sorted({things[i] for i in idle}))
+        bags = sum(1 for c in level["charactersConfig"] if c["characterSO"].startswith("bag_"))
+        names = sorted({things[i] if bags != 1 else things[i].replace("bags", "bag")
+                        for i in idle})
+        row = "Everyone but %s can row" % joined(names)
     else:
         total = {}
         for c in level["charactersConfig"]:
@@ -302,7 +305,8 @@ LEVELS = [
           "Never leave the girl with two boys. Who should go first?",
           2, boys(2) + girls(1), BOYS_RULES),
     level("hats_1", "hats", "Bring the men with the brown and the yellow hat and the yellow bag "
-          "across.", HAT_TEXT,
+          "across.", "Left alone with the yellow bag, the man with the brown hat takes it. With "
+          "anyone else there, he does not.",
           "The man with the yellow hat may carry the yellow bag; the brown hat must keep away "
           "from it.",
           2, hats(["Farmer_1", "Farmer_3"]) + bags(["Bag_2"]), HAT_RULES[:1], arr=True),
