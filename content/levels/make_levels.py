@@ -278,7 +278,7 @@ def level(key, preview, objective, rules, hint, slots, cast, constraints, dep=Tr
 
 
 # Levels whose id is not their place in the list (the farmer's crossing is always 1).
-KEPT_IDS = {}
+KEPT_IDS = {"cops_2": 2, "heavy_1": 3}
 
 # The levels; the script orders them for the player (see main).
 LEVELS = [
