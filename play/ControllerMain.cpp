@@ -307,6 +307,12 @@ void ControllerMain::PlayClickSound() {
     }
 }
 
+void ControllerMain::PlayRiverSound(PlaySfx cue) {
+    if (PlaySounds* player = playSounds.Get()) {
+        player->TriggerPlaySfx(cue);
+    }
+}
+
 void ControllerMain::OnSelectPassenger(Passenger* passenger) {
     if (mode == GameMode::Demo || state != PlayingState::Selecting || passenger == nullptr) {
         return;
@@ -315,6 +321,7 @@ void ControllerMain::OnSelectPassenger(Passenger* passenger) {
     if (passenger->Location() == ObjectLocation::OnBoat) {
         boat->RemovePassenger(passenger);
         BoatBankList().emplace_back(passenger);
+        PlayRiverSound(PlaySfx::LeaveBoat);
     } else if (passenger->Location() == boat->Location()) {
         // Seats limit boarding, never weight. A character taking no seat still needs a free
         // one, or it would leave its bank for nowhere.
@@ -326,6 +333,7 @@ void ControllerMain::OnSelectPassenger(Passenger* passenger) {
         } else {
             boat->AcceptPassenger(passenger);
             Remove(BoatBankList(), passenger);
+            PlayRiverSound(PlaySfx::Board);
         }
     }
     if (tutorialPopup && tutorialPopup->IsShowing()) {
@@ -351,6 +359,7 @@ void ControllerMain::DoCross() {
     if (boat->HasBoatMan()) {
         state = PlayingState::Crossing;
         boat->SetState(BoatState::Crossing);
+        PlayRiverSound(PlaySfx::Row);
         if (mode == GameMode::Normal && timeManager) {
             timeManager->StopThinking();
         }
@@ -371,6 +380,7 @@ void ControllerMain::OnTheMiddleOfRiver() {
 void ControllerMain::HandleViolation(bool isCrossingMiddle) {
     inMiddleChecking = isCrossingMiddle;
     boat->SetState(BoatState::Finishing);
+    PlayRiverSound(PlaySfx::RuleBroken);
     gameResult = GameResult::Lose;
     SetState(PlayingState::Finishing);
 }
@@ -386,6 +396,7 @@ void ControllerMain::OnFinishedCrossing() {
 
 void ControllerMain::ProcessCrossingFinish() {
     SetMoveNum(moveNum + 1);
+    PlayRiverSound(PlaySfx::Land);
     for (const auto& leaving : Rules::WhoStepsOut(boat->GetPassengers())) {
         boat->RemovePassenger(leaving.Get());
         BoatBankList().push_back(leaving);

@@ -17,6 +17,7 @@
 #include "play/LevelScreens.h"
 #include "play/Passenger.h"
 #include "play/PlayEvents.h"
+#include "play/PlaySounds.h"
 #include "play/rules/CrossingCheck.h"
 
 namespace Orlek::Engine {
@@ -57,8 +58,9 @@ public:
     Engine::Ref<RandomPosition> ranDestinationPos;
     Engine::Ref<TutorialScreen> tutorialPopup;
     Engine::Ref<HudScreen> hud;
-    Engine::Ref<LevelHost> levelHost;  ///< the game manager: keys, current level, unlocking
-    Engine::Ref<LevelSounds> sounds;   ///< the scene's sound effects
+    Engine::Ref<LevelHost> levelHost;    ///< the game manager: keys, current level, unlocking
+    Engine::Ref<LevelSounds> sounds;     ///< the scene's sound effects
+    Engine::Ref<PlaySounds> playSounds;  ///< boarding, leaving, rowing, landing, broken rules
 
     /// Registers a character that starts on the original bank (charactersConfig order).
     void AddOriginalPassenger(Passenger* passenger);
@@ -172,6 +174,7 @@ private:
     void FailDemo(std::string_view error);
 
     void PlayClickSound();
+    void PlayRiverSound(PlaySfx cue);
 
     SelectPassenger1Event* selectObjectEvent = nullptr;
     CrossRiverEvent* crossRiverEvent = nullptr;

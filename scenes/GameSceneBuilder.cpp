@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameManager.h"
+#include "flow/PlaySfxController.h"
 #include "flow/SfxController.h"
 #include "play/Boat.h"
 #include "play/ControllerMain.h"
@@ -72,6 +73,7 @@ void BuildGameScene(Scene& scene, GameData& data) {
     controller->SetExecutionOrder(-10);
 
     controller->sounds = audio.sfx;
+    controller->playSounds = audio.playSfx;
 
     auto* gm = managers->AddComponent<GameManager>();
     controller->levelHost = gm;

@@ -168,6 +168,15 @@ void BuildSuccessPopup(GameSceneParts& parts, Transform* canvas) {
         parts.data.content.settings ? parts.data.content.settings->RewardedKeyNum() : 0;
     UIViewAdsButton* ads = ViewAdsButton(scene, f.panel->transform(), 0, -320, rewarded);
     popup->nextButton = next;
+    // The ending, in the next button's place after the last level.
+    RectTransform* allDone = ChildBox(scene, "AllDone", f.panel->transform(), 0, 0, 900, 900);
+    UiBuilder::AddText(ChildBox(scene, "Message", allDone->transform(), 0, -40, 760, 60),
+                       "Every level is done!", 42.0f, UiBuilder::kPlum, UiBuilder::kBoldFont);
+    Button* levelsButton = WideButton(scene, allDone->transform(), "LevelsButton", 200, -150,
+                                      "art/button_wide_green.svg", "art/icon_levels.svg", "Levels");
+    levelsButton->onClick.AddListener(popup, [popup] { popup->OnLevelsBtnClicked(); });
+    allDone->gameObject()->SetActive(false);
+    popup->allDone = allDone->gameObject();
     popup->viewAdsButton = ads;
     popup->uiShowAdsGetHint = parts.showAdsGetHint;
     replay->onClick.AddListener(popup, [popup] { popup->OnReplayBtnClicked(); });
@@ -322,11 +331,24 @@ void BuildGamePopups(GameSceneParts& parts) {
     {
         UILevelsPopup* levels = parts.levelsPopup;
         Transform* panel = levels->transform()->Find("Panel");
-        levels->listRoot = ChildBox(scene, "Tiles", panel, 0, -20, 760, 420);
+        levels->listRoot = ChildBox(scene, "Tiles", panel, 0, 10, 760, 420);
         levels->lockedTile = UiBuilder::Art("art/button_grey.svg");
         levels->openTile = UiBuilder::Art("art/button_blue.svg");
         levels->doneTile = UiBuilder::Art("art/button_green.svg");
         levels->lockIcon = UiBuilder::Art("art/lock.svg");
+        // Eight to a row, so that the whole level set fits on the card.
+        levels->columns = 8;
+        levels->tileSize = 60.0f;
+        levels->tileGap = 12.0f;
+        // A finished game: a badge over the list.
+        RectTransform* complete = ChildBox(scene, "GameComplete", panel, 0, -232, 720, 44);
+        UiBuilder::AddPicture(ChildBox(scene, "Badge", complete->transform(), -270, 0, 44, 44),
+                              "art/check.svg");
+        UiBuilder::AddText(ChildBox(scene, "Message", complete->transform(), 30, 0, 560, 44),
+                           "You have finished the game!", 30.0f, UiBuilder::kPlum,
+                           UiBuilder::kBoldFont);
+        complete->gameObject()->SetActive(false);
+        levels->gameComplete = complete->gameObject();
     }
     BuildSettingsPopup(parts, canvas);
 

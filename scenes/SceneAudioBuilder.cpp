@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "flow/MusicPlayer.h"
+#include "flow/PlaySfxController.h"
 #include "flow/SfxController.h"
 
 namespace Orlek::Tessaly {
@@ -39,6 +40,15 @@ SceneAudio BuildSceneAudio(Engine::Scene& scene, std::shared_ptr<UserDataSO> use
     sfx->cheeringClip = Sound("sounds/cheering.ogg");
     sfx->userData = userData;
 
+    Engine::GameObject* playObject = scene.CreateGameObject("PlaySfx", audio->transform());
+    auto* playSource = playObject->AddComponent<Engine::AudioSource>();
+    auto* playSfx = playObject->AddComponent<PlaySfxController>();
+    playSfx->audioSource = playSource;
+    playSfx->clips = {Sound("sounds/board.ogg"), Sound("sounds/leave_boat.ogg"),
+                      Sound("sounds/row.ogg"), Sound("sounds/land.ogg"),
+                      Sound("sounds/rule_broken.ogg")};
+    playSfx->userData = userData;
+
     Engine::GameObject* musicObject = scene.CreateGameObject("Music", audio->transform());
     auto* musicSource = musicObject->AddComponent<Engine::AudioSource>();
     musicSource->clip = Sound("sounds/music_loop.ogg");
@@ -48,7 +58,20 @@ SceneAudio BuildSceneAudio(Engine::Scene& scene, std::shared_ptr<UserDataSO> use
     music->audioSource = musicSource;
     music->userData = std::move(userData);
 
-    return {sfx, music};
+    return {sfx, music, playSfx};
+}
+
+MusicPlayer* BuildStartMusic(Engine::Scene& scene, std::shared_ptr<UserDataSO> userData,
+                             Engine::Transform* parent) {
+    Engine::GameObject* musicObject = scene.CreateGameObject("Music", parent);
+    auto* musicSource = musicObject->AddComponent<Engine::AudioSource>();
+    musicSource->clip = Sound("sounds/music_start.ogg");
+    musicSource->loop = true;
+    musicSource->SetVolume(0.6f);
+    auto* music = musicObject->AddComponent<MusicPlayer>();
+    music->audioSource = musicSource;
+    music->userData = std::move(userData);
+    return music;
 }
 
 }  // namespace Orlek::Tessaly

@@ -11,6 +11,7 @@ class Transform;
 namespace Orlek::Tessaly {
 
 class MusicPlayer;
+class PlaySfxController;
 class SfxController;
 class UserDataSO;
 
@@ -18,12 +19,18 @@ class UserDataSO;
 struct SceneAudio {
     SfxController* sfx = nullptr;
     MusicPlayer* music = nullptr;
+    PlaySfxController* playSfx = nullptr;  ///< the river's effects (`PlaySfx`)
 };
 
 /// Adds `Audio` (under `parent`) with `Sfx` (an SfxController with the four effects of
-/// content/sounds) and `Music` (a MusicPlayer looping the music). A missing sound is logged
-/// with its file and stays silent.
+/// content/sounds), `PlaySfx` (boarding, leaving the boat, rowing, landing, a broken rule) and
+/// `Music` (a MusicPlayer looping the music). A missing sound is logged with its file and stays
+/// silent.
 SceneAudio BuildSceneAudio(Engine::Scene& scene, std::shared_ptr<UserDataSO> userData,
                            Engine::Transform* parent = nullptr);
+
+/// The start scene's music: `Music` under `parent`, looping content/sounds/music_start.ogg.
+MusicPlayer* BuildStartMusic(Engine::Scene& scene, std::shared_ptr<UserDataSO> userData,
+                             Engine::Transform* parent = nullptr);
 
 }  // namespace Orlek::Tessaly

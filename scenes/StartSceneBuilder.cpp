@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/StartScene.h"
+#include "scenes/SceneAudioBuilder.h"
 #include "scenes/UiBuilder.h"
 
 namespace Orlek::Tessaly {
@@ -82,6 +83,8 @@ void BuildStartScene(Scene& scene, GameData& data) {
     start->gameSetting = data.content.settings;
     start->versionText = version;
     start->gameTitle = titleRect->gameObject();
+    // The start scene has a tune of its own; the game scene's music starts afresh after it.
+    BuildStartMusic(scene, data.userData);
 }
 
 void RegisterStartScene(SceneManager& scenes, GameData& data) {

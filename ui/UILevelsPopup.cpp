@@ -31,6 +31,13 @@ void UILevelsPopup::BuildTiles() {
         Engine::Destroy(old->gameObject());
     }
     const auto& levels = levelDataMain->ListLevelData();
+    if (Engine::GameObject* complete = gameComplete.Get()) {
+        const bool allDone =
+            !levels.empty() && std::all_of(levels.begin(), levels.end(), [](const auto& level) {
+                return level->GetLevelStatus() == LevelStatus::Done;
+            });
+        complete->SetActive(allDone);
+    }
     const float step = tileSize + tileGap;
     const int rows = (static_cast<int>(levels.size()) + columns - 1) / columns;
     for (size_t i = 0; i < levels.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameScreens.h"
@@ -22,6 +23,8 @@ public:
     std::shared_ptr<Engine::Sprite> openTile;
     std::shared_ptr<Engine::Sprite> doneTile;
     std::shared_ptr<Engine::Sprite> lockIcon;
+    /// The mark of a finished game, shown while every level of the list is done; may be absent.
+    Engine::Ref<Engine::GameObject> gameComplete;
     float tileSize = 150.0f;
     float tileGap = 30.0f;
     int columns = 4;

@@ -7,6 +7,7 @@
 #include "data/Defines.h"
 #include "data/Strings.h"
 #include "data/SuccessTitle.h"
+#include "flow/FlowEvents.h"
 #include "flow/GameManager.h"
 #include "services/ads/RewardedAdsAvailable.h"
 #include "ui/UIShowAdsGetHint.h"
@@ -36,6 +37,9 @@ void UISuccessPopup::Show(int nextLvId, int userMoveNum, int optimalMoveNum) {
     }
     if (Engine::Button* next = nextButton.Get()) {
         next->gameObject()->SetActive(nextLevelId > 0);
+    }
+    if (Engine::GameObject* done = allDone.Get()) {
+        done->SetActive(nextLevelId <= 0);
     }
     if (UIViewAdsButton* ads = viewAdsButton.Get()) {
         ads->Init(Utils::RewardedAdsAvailable());
@@ -80,6 +84,14 @@ void UISuccessPopup::OnViewAdsClicked() {
     if (UIShowAdsGetHint* helper = uiShowAdsGetHint.Get()) {
         helper->OnViewAdsClicked();
     }
+}
+
+void UISuccessPopup::OnLevelsBtnClicked() {
+    if (isProcessing) {
+        return;
+    }
+    Hide();
+    Core::Event::EventManager::GetEventObject<OnLevelsClickedEvent>()->Invoke();
 }
 
 void UISuccessPopup::Attempt(Navigation kind, void (UISuccessPopup::*action)()) {

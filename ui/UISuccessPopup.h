@@ -29,6 +29,9 @@ public:
     static constexpr float kActionDelayAfterInterstitial = 1.0f;
 
     Engine::Ref<Engine::Button> nextButton;  ///< shown only when there is a next level
+    /// Shown in the next button's place after the last level: every level is done, and a
+    /// button to the level list.
+    Engine::Ref<Engine::GameObject> allDone;
     Engine::Ref<Engine::Text> txtTitle;
     Engine::Ref<Engine::Text> txtMoveStatus;  ///< rich text: player's moves red, best blue
     Engine::Ref<UIViewAdsButton> viewAdsButton;
@@ -48,6 +51,8 @@ public:
     void OnNextBtnClicked();
     /// Watch-advert button.
     void OnViewAdsClicked();
+    /// The ending's level-list button: closes this popup and opens the level list.
+    void OnLevelsBtnClicked();
 
     int NextLevelId() const { return nextLevelId; }
     Navigation GetNavigation() const { return navigation; }

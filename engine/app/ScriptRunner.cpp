@@ -9,6 +9,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/input/HitTest.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -99,6 +100,40 @@ bool CentreOf(GameObject& object, Vector2& screen) {
     }
     screen = camera->WorldToScreenPoint(world).xy();
     return true;
+}
+
+// A sprite partly covered by another one drawn over it (a seated passenger over one standing
+// behind the boat) is tapped where it shows, as a person would: the centre when a tap there
+// reaches the object, else the nearest point of a grid over its picture that does.
+void VisiblePointOf(GameObject& object, Vector2& screen) {
+    const SpriteRenderer* r = object.GetComponent<SpriteRenderer>();
+    const Camera* camera = Camera::main();
+    if (object.GetComponent<RectTransform>() != nullptr || r == nullptr || !r->sprite ||
+        camera == nullptr || HitTest(screen) == &object) {
+        return;
+    }
+    const Sprite& s = *r->sprite;
+    const float px = r->flipX ? 1.0f - s.pivotX() : s.pivotX();
+    const float py = r->flipY ? 1.0f - s.pivotY() : s.pivotY();
+    constexpr int kSteps = 9;
+    float best = -1.0f;
+    Vector2 found = screen;
+    for (int i = 0; i < kSteps; ++i) {
+        for (int k = 0; k < kSteps; ++k) {
+            const float fx = (static_cast<float>(i) + 0.5f) / kSteps;
+            const float fy = (static_cast<float>(k) + 0.5f) / kSteps;
+            const Vector3 local{(fx - px) * s.width() / s.pixelsPerUnit(),
+                                (fy - py) * s.height() / s.pixelsPerUnit(), 0.0f};
+            const Vector2 point =
+                camera->WorldToScreenPoint(object.transform()->TransformPoint(local)).xy();
+            const float distance = (fx - 0.5f) * (fx - 0.5f) + (fy - 0.5f) * (fy - 0.5f);
+            if ((best < 0.0f || distance < best) && HitTest(point) == &object) {
+                best = distance;
+                found = point;
+            }
+        }
+    }
+    screen = found;
 }
 
 }  // namespace
@@ -319,6 +354,7 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
             if (!CentreOf(*object, point)) {
                 return Fail(command, "object '" + command.name + "' has no place on screen");
             }
+            VisiblePointOf(*object, point);
             Tap(point);
             return true;
         }

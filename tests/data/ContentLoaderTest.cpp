@@ -2,6 +2,7 @@
 // names the file and the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,8 +35,18 @@ TEST(ContentLoader, ShippedContentLoads) {
     EXPECT_EQ(first.OptimalMoveNum(), 7);
     EXPECT_EQ(first.CharactersConfig().size(), 4u);
     EXPECT_EQ(first.Constraints().at(0).failDesc, "Wolf will eat the goat.");
-    EXPECT_EQ(content.levels.at(2)->OptimalMoveNum(), 11);
-    EXPECT_TRUE(content.levels.at(2)->ArrivalCheck());
+    // The classic cops and prisoners (three of each, two seats) needs both bank checks for 11.
+    const auto classic = std::find_if(content.levels.begin(), content.levels.end(), [](auto& e) {
+        const auto& cast = e.second->CharactersConfig();
+        return cast.size() == 6 && e.second->SlotNum() == 2 && e.second->DepartureCheck() &&
+               std::all_of(cast.begin(), cast.end(), [](const CharacterConfig& c) {
+                   return c.canRow && !c.onDestination &&
+                          (c.objectType == ObjectType::Strong || c.objectType == ObjectType::Weak);
+               });
+    });
+    ASSERT_NE(classic, content.levels.end());
+    EXPECT_EQ(classic->second->OptimalMoveNum(), 11);
+    EXPECT_TRUE(classic->second->ArrivalCheck());
     for (const auto& [id, level] : content.levels) {
         EXPECT_FALSE(level->DemoStepIds().empty()) << "level " << id;
         EXPECT_FALSE(level->ObjectiveText().empty()) << "level " << id;

@@ -154,7 +154,11 @@ TEST_F(ControllerTest, AWinSavesTheLevelAsDoneWithThisAttemptsMoves) {
     EXPECT_EQ(controller->MoveNum(), 7);
     EXPECT_EQ(store->ReadText("LevelData_1"),
               R"({"id":1,"moveNum":7,"status":2,"boughtHint":false,"boughtDemo":false})");
-    EXPECT_EQ(levels->FindLevelData(2)->GetLevelStatus(), LevelStatus::Undone);
+    // The level after the farmer's crossing in the list (id 3: ids keep the levels they shipped
+    // with, the list orders them).
+    const int next = levels->FindLevelData(1)->LevelMaster().NextLevelId();
+    ASSERT_EQ(next, 3);
+    EXPECT_EQ(levels->FindLevelData(next)->GetLevelStatus(), LevelStatus::Undone);
     for (size_t i = 0; i < cast.size(); ++i) {
         ASSERT_NE(Cast(i)->characterAnimation->GetCurrent(0), nullptr);
         EXPECT_EQ(Cast(i)->characterAnimation->GetCurrent(0)->animation, "victory") << i;
@@ -165,7 +169,7 @@ TEST_F(ControllerTest, AWinSavesTheLevelAsDoneWithThisAttemptsMoves) {
     EXPECT_EQ(successPopup->shows, 0);
     Step(1);
     EXPECT_EQ(successPopup->shows, 1);
-    EXPECT_EQ(successPopup->nextLevelId, 2);
+    EXPECT_EQ(successPopup->nextLevelId, next);
     EXPECT_EQ(successPopup->moves, 7);
     EXPECT_EQ(successPopup->optimal, 7);
     EXPECT_EQ(gameManager->reviews, 0);

@@ -237,9 +237,9 @@ public:
     Ref<Engine::GameObject> stage;
     std::vector<Ref<Passenger>> cast;  ///< in charactersConfig order
 
-    /// Builds the scene for `level` (with level 2 after it), runs the controller's start-up and
-    /// starts the game as the game manager would. Without `startGame` the cast stays unregistered
-    /// and the boat is only prepared, for tests of the boat and characters alone.
+    /// Builds the scene for `level` (with the level it unlocks after it), runs the controller's
+    /// start-up and starts the game as the game manager would. Without `startGame` the cast stays
+    /// unregistered and the boat is only prepared, for tests of the boat and characters alone.
     void Build(LevelMaster1Fields level, GameSettingFields settingFields = TestSettings(),
                bool startGame = true) {
         Build(std::make_shared<const LevelMaster1SO>(std::move(level)), std::move(settingFields),
@@ -251,9 +251,13 @@ public:
         settings = std::make_shared<GameSettingSO>(std::move(settingFields));
         userData = std::make_shared<UserDataSO>(settings, *store);
         userData->LoadData(*settings);
+        LevelMaster1Fields nextFields = NextLevel();
+        if (level->NextLevelId() > 0) {
+            nextFields.levelId = level->NextLevelId();  // the level it unlocks
+        }
         auto first = std::make_shared<LevelData1SO>(std::move(level), *store);
         auto second = std::make_shared<LevelData1SO>(
-            std::make_shared<const LevelMaster1SO>(NextLevel()), *store);
+            std::make_shared<const LevelMaster1SO>(std::move(nextFields)), *store);
         levels = std::make_shared<LevelDataMainSO>(
             std::vector<std::shared_ptr<LevelData1SO>>{first, second});
         levels->LoadData(*settings);

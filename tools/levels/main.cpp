@@ -9,6 +9,7 @@
 #include "data/EnumNames.h"
 #include "play/rules/LevelCheck.h"
 #include "tools/levels/ContentLevels.h"
+#include "tools/levels/PlayScript.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ std::string Names(const Rules::RiverLevel& river, const std::vector<int>& aboard
                 std::string(EnumName(river.members[static_cast<std::size_t>(index)].type));
     }
     return text;
+}
+
+// The game script that plays the level's optimal demo through the interface.
+int PrintPlayScript(const LevelMaster1SO& level, double crossingWait) {
+    const Rules::RiverLevel river = Rules::MakeRiverLevel(level);
+    const auto demo = Rules::FindOptimalSolution(river, Rules::SearchMode::Demo);
+    if (!demo.solvable) {
+        std::cerr << "tessaly-levels: level " << level.LevelId() << " has no winning demo\n";
+        return 1;
+    }
+    std::cout << Tools::PlayScript(level, demo.solution, crossingWait);
+    return 0;
 }
 
 int Solve(const LevelMaster1SO& level) {
@@ -91,6 +104,12 @@ int main(int argc, char** argv) {
                    "Check these level files instead of a whole content directory")
         ->check(CLI::ExistingFile);
     app.add_option("--solve", solveLevel, "Print an optimal demo for the level with this id");
+    std::optional<double> playScript;
+    app.add_option("--play-script", playScript,
+                   "With --solve: print a game script (--script format) that plays the optimal "
+                   "solution, waiting SECONDS after each Go")
+        ->needs("--solve")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -101,7 +120,7 @@ int main(int argc, char** argv) {
         }
         for (const LevelMaster1SO& level : levels) {
             if (level.LevelId() == *solveLevel) {
-                return Solve(level);
+                return playScript ? PrintPlayScript(level, *playScript) : Solve(level);
             }
         }
         std::cerr << "tessaly-levels: no level with id " << *solveLevel << "\n";
