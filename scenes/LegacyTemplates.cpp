@@ -1,0 +1,104 @@
+// Templates the level scene files instantiate: the river pictures, the standard HUD and popups
+// (the same ones the current game scene builds), the sound players and the win confetti.
+#include <string>
+#include <vector>
+
+#include "data/store/GameData.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "presentation/ConfettiBurst.h"
+#include "presentation/WorldDrawOrder.h"
+#include "scenes/GameSceneParts.h"
+#include "scenes/LegacyScenes.h"
+#include "scenes/SceneAudioBuilder.h"
+#include "scenes/UiBuilder.h"
+
+namespace Orlek::Tessaly {
+
+using namespace Orlek::Engine;
+
+namespace {
+
+// Runs `build`, which makes root objects of the scene, and moves those new roots under `root`
+// keeping their local placement, so that one template instance holds them all.
+template <class Build>
+void AdoptNewRoots(GameObject& root, Build&& build) {
+    Scene& scene = *root.scene();
+    const std::vector<GameObject*> before = scene.rootGameObjects();
+    build(scene);
+    for (GameObject* made : scene.rootGameObjects()) {
+        if (made == &root || std::find(before.begin(), before.end(), made) != before.end()) {
+            continue;
+        }
+        made->transform()->SetParent(root.transform(), false);
+    }
+}
+
+void BuildHud(GameObject& root, GameData& data) {
+    AdoptNewRoots(root, [&data](Scene& scene) {
+        GameSceneParts parts{scene, data};
+        BuildGameHud(parts);
+    });
+}
+
+// The popups with the fail popup's world dimming: a picture over the whole river, drawn on the
+// layer of the characters who broke a rule, under them.
+void BuildPopups(GameObject& root, GameData& data) {
+    AdoptNewRoots(root, [&data](Scene& scene) {
+        GameSceneParts parts{scene, data};
+        GameObject* dim = scene.CreateGameObject("FailBackdrop");
+        auto* picture = dim->AddComponent<SpriteRenderer>();
+        picture->sprite = UiBuilder::WorldArt("art/dim.svg");
+        picture->sortingLayerName = "WorldSpaceUI";
+        picture->sortingOrder = -1000000;
+        dim->transform()->SetLocalScale(Vector3{1080.0f / 64.0f, 1920.0f / 64.0f, 1.0f});
+        dim->SetActive(false);
+        parts.failBackdrop = dim;
+        BuildGamePopups(parts);
+    });
+}
+
+void BuildAudio(GameObject& root, GameData& data) {
+    BuildSceneAudio(*root.scene(), data.userData, root.transform());
+}
+
+// Four confetti effects, one per colour, in design pixels.
+void BuildWinParticles(GameObject& root) {
+    Scene& scene = *root.scene();
+    for (int i = 1; i <= 4; ++i) {
+        GameObject* effect =
+            scene.CreateGameObject("Confetti" + std::to_string(i), root.transform());
+        auto* burst = effect->AddComponent<ConfettiBurst>();
+        burst->effect = effect->AddComponent<ParticleSystem>();
+        burst->seed = i;
+        const std::string art = "art/confetti_" + std::to_string(i) + ".svg";
+        for (int k = 0; k < 9; ++k) {
+            GameObject* piece =
+                scene.CreateGameObject("Piece" + std::to_string(k), effect->transform());
+            auto* r = piece->AddComponent<SpriteRenderer>();
+            r->sprite = UiBuilder::WorldArt(art);
+            r->sortingLayerName = "WorldSpaceUI";
+            r->sortingOrder = WorldDrawOrder::kConfetti;
+            piece->transform()->SetLocalScale(Vector3{1.4f, 1.4f, 1.0f});
+            piece->SetActive(false);
+            burst->pieces.emplace_back(r);
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterLegacyTemplates(GameData& data) {
+    Templates::Register("RiverScenery", [](GameObject& root) {
+        BuildSceneryPictures(*root.scene(), root.transform());
+    });
+    Templates::Register("StandardHud", [&data](GameObject& root) { BuildHud(root, data); });
+    Templates::Register("StandardPopups", [&data](GameObject& root) { BuildPopups(root, data); });
+    Templates::Register("SceneAudio", [&data](GameObject& root) { BuildAudio(root, data); });
+    Templates::Register("WinParticles", BuildWinParticles);
+}
+
+}  // namespace Orlek::Tessaly
