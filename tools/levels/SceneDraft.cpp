@@ -168,16 +168,18 @@ ordered_json DraftLevelScene(const LevelMaster1SO& level) {
         const CharacterConfig& c = cast[i];
         // Each character stands at its own spot on both banks.
         const std::size_t at = c.onDestination ? farIndex++ : nearIndex++;
-        ordered_json near = Object(names[i]);
+        // Anchors are numbered spots, so that a character's name means the character itself.
+        const std::string spot = "Spot" + std::to_string(originalBank["children"].size());
+        ordered_json near = Object(spot);
         near["position"] = World(Spot(kNearSpots, order.size() > kNearSpots.size() ? i : at, 130));
-        ordered_json far = Object(names[i]);
+        ordered_json far = Object(spot);
         far["position"] = World(Spot(kFarSpots, order.size() > kFarSpots.size() ? i : at, -60));
         originalBank["children"].push_back(near);
         destinationBank["children"].push_back(far);
 
         ordered_json character = Object(names[i]);
-        ordered_json passenger = {{"originalPos", "OriginalBank/" + names[i]},
-                                  {"destinationPos", "DestinationBank/" + names[i]},
+        ordered_json passenger = {{"originalPos", "OriginalBank/" + spot},
+                                  {"destinationPos", "DestinationBank/" + spot},
                                   {"objectType", std::string(EnumName(c.objectType))},
                                   {"slotInBoat", c.slotInBoat},
                                   {"canRow", c.canRow},
