@@ -1,11 +1,13 @@
 // Templates the level scene files instantiate: the river pictures, the standard HUD and popups
 // (the same ones the current game scene builds), the sound players and the win confetti.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/store/GameData.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StaticLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -94,6 +96,7 @@ void BuildWinParticles(GameObject& root) {
 void RegisterLegacyTemplates(GameData& data) {
     Templates::Register("RiverScenery", [](GameObject& root) {
         BuildSceneryPictures(*root.scene(), root.transform());
+        root.AddComponent<StaticLayer>();  // drawn once into one picture, moving parts on top
     });
     Templates::Register("StandardHud", [&data](GameObject& root) { BuildHud(root, data); });
     Templates::Register("StandardPopups", [&data](GameObject& root) { BuildPopups(root, data); });
