@@ -4,6 +4,7 @@
 #include "core/ObjectTreeUtils.h"
 #include "core/event/EventManager.h"
 #include "data/GameSettingSO.h"
+#include "data/RunningModeChecks.h"
 #include "data/store/LevelData1SO.h"
 #include "data/store/UserDataSO.h"
 #include "engine/Runtime.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "legacy/LegacySceneName.h"
 #include "legacy/LevelDataSO.h"
+#include "services/ads/AdManagerFactory.h"
 #include "ui/UILevelsPopup.h"
 #include "ui/UISettings.h"
 
@@ -38,13 +40,16 @@ void GameManagerOld::OnEnable() {
     using Core::Event::EventManager;
     levelsClickedEvent = EventManager::GetEventObject<OnLevelsClickedEvent>();
     settingsClickedEvent = EventManager::GetEventObject<OnSettingsClickedEvent>();
+    bannerLoadedEvent = EventManager::GetEventObject<Ads::BannerLoadedEvent>();
     levelsClickedEvent->AddListener(this, &GameManagerOld::OnLevelsClicked);
     settingsClickedEvent->AddListener(this, &GameManagerOld::OnSettingsClicked);
+    bannerLoadedEvent->AddListener(this, &GameManagerOld::OnBannerLoaded);
 }
 
 void GameManagerOld::OnDisable() {
     levelsClickedEvent->RemoveAllListeners();
     settingsClickedEvent->RemoveAllListeners();
+    bannerLoadedEvent->RemoveAllListeners();
 }
 
 void GameManagerOld::Start() {
@@ -52,6 +57,28 @@ void GameManagerOld::Start() {
     levelsPopup = Core::ObjectTreeUtils::FindComponentInTree<UILevelsPopup>(overlayCanvas.Get());
     settingPopup = Core::ObjectTreeUtils::FindComponentInTree<UISettings>(overlayCanvas.Get());
     lastTimeShowInters = -1.0;
+    Ads::AAdManager& ads = *Ads::AdManagerFactory::GetAdManager();
+    if (!ShouldShowBannerAd()) {
+        ads.HideBannerAd();
+    } else if (ads.IsBannerAvailable()) {
+        ads.DisplayBannerAd();
+    }  // else it is shown when it loads
+}
+
+bool GameManagerOld::ShouldShowBannerAd() const {
+    if (!gameSettings || Utils::IsPublisherMode(*gameSettings)) {
+        return false;
+    }
+    if (gameSettings->BannerAdsLevel() <= 0) {
+        return true;
+    }
+    return userData && userData->ShouldShowBannerAds();
+}
+
+void GameManagerOld::OnBannerLoaded() {
+    if (ShouldShowBannerAd()) {
+        Ads::AdManagerFactory::GetAdManager()->DisplayBannerAd();
+    }
 }
 
 // ---- keys -------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "flow/FlowEvents.h"
 #include "flow/GameScreens.h"
 #include "play/LevelHost.h"
+#include "services/ads/AdEvents.h"
 
 namespace Orlek::Tessaly {
 
@@ -51,6 +52,9 @@ public:
     void HandleLevelSelect(int levelId);
     LevelDataSO* GetLevelDataById(int levelId) const;
 
+    /// The banner shows once the player passed the settings' banner level (never for Publisher).
+    bool ShouldShowBannerAd() const;
+
     int CurrentLvId() const { return currentLvId; }
     bool IsChangingLevel() const { return isChangingLevel; }
 
@@ -61,11 +65,13 @@ public:
 private:
     void OnLevelsClicked();
     void OnSettingsClicked();
+    void OnBannerLoaded();
     Engine::Routine LoadLevelScene(int levelId);
 
     OnLevelsClickedEvent* levelsClickedEvent = nullptr;
     OnSettingsClickedEvent* settingsClickedEvent = nullptr;
     UpdateKeyValueEvent* updateKeyValueEvent = nullptr;
+    Ads::BannerLoadedEvent* bannerLoadedEvent = nullptr;
     Engine::Ref<LevelsScreen> levelsPopup;
     Engine::Ref<SettingsScreen> settingPopup;
     bool isChangingLevel = false;

@@ -80,9 +80,15 @@ Engine::Routine StartSceneOld::LoadLevelRecords() {
 }
 
 Engine::Routine StartSceneOld::LoadLevelScene() {
-    const std::string sceneName = Utils::GetSceneNameByLevelId(userData->GetCurrentLevelId());
-    std::shared_ptr<Engine::AsyncOperation> load =
-        Engine::Runtime::Current().scenes().LoadSceneAsync(sceneName);
+    Engine::SceneManager& scenes = Engine::Runtime::Current().scenes();
+    std::string sceneName = Utils::GetSceneNameByLevelId(userData->GetCurrentLevelId());
+    if (!scenes.HasScene(sceneName) && !levelDatas.empty() && levelDatas.front()) {
+        // A current level the earlier variant has no scene for (one of the current variant's
+        // later levels) would leave the player on this screen for ever: start at the first.
+        Engine::Log::Error("StartSceneOld: no scene " + sceneName + "; opening the first level");
+        sceneName = Utils::GetSceneNameByLevelId(levelDatas.front()->LevelId());
+    }
+    std::shared_ptr<Engine::AsyncOperation> load = scenes.LoadSceneAsync(sceneName);
     if (!load) {
         co_return;  // logged by the scene manager; the start scene stays
     }
