@@ -23,6 +23,7 @@
 #include "legacy/PassengerOld.h"
 #include "play/PlayEvents.h"
 #include "scenes/LegacyScenes.h"
+#include "ui/UITipsPopup.h"
 
 namespace Orlek::Tessaly {
 namespace {
@@ -145,6 +146,31 @@ TEST_F(LegacySceneTest, TheBoatLandsOnceTheCrossingTimeHasPassedOnTheMooringPoin
     EXPECT_EQ(at.x, mooring.x);
     EXPECT_EQ(at.y, mooring.y);
     EXPECT_EQ(controller->MoveNum(), 1);
+}
+
+TEST_F(LegacySceneTest, EveryShippedDemoPlaysToTheGoalAndHandsTheGameBack) {
+    for (int id = 1; id <= 10; ++id) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Level_%02d", id);
+        Open(name);
+        Problem01::Controller01* controller = Controller();
+        ASSERT_NE(controller, nullptr) << name;
+        Core::Event::EventManager::GetEventObject<StartDemoModeEvent>()->Invoke();
+        ASSERT_EQ(controller->Mode(), GameMode::Demo) << name;
+        // Each step waits a second, a second per boarding, then a 3 s crossing.
+        for (int frame = 0; frame < 60 * 120 && controller->Mode() == GameMode::Demo; ++frame) {
+            runtime->StepFrames(1, kDt);
+        }
+        EXPECT_EQ(controller->Mode(), GameMode::Normal) << name;
+        EXPECT_EQ(controller->DemoError(), "") << name;
+        EXPECT_EQ(controller->MoveNum(), 0) << name;
+        EXPECT_EQ(controller->State(), PlayingState::Selecting) << name;
+        EXPECT_EQ(controller->boat->Location(), ObjectLocation::OriginalBank) << name;
+        // Reaching the goal reopens the tips.
+        auto* tips = Engine::FindObjectOfType<UITipsPopup>(true);
+        ASSERT_NE(tips, nullptr) << name;
+        EXPECT_TRUE(tips->IsShowing()) << name;
+    }
 }
 
 }  // namespace
