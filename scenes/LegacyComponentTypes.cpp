@@ -24,6 +24,7 @@
 #include "legacy/PassengerOld.h"
 #include "legacy/PassengerOldLook.h"
 #include "scenes/LegacyScenes.h"
+#include "ui/UIFollowWorld.h"
 
 namespace Orlek::Tessaly {
 
@@ -172,6 +173,10 @@ void RegisterEngineTypes() {
     ComponentTypes::Register(ComponentTypeBuilder<Core::ClickListener>("ClickListener").Build());
     ComponentTypes::Register(
         ComponentTypeBuilder<Canvas>("Canvas").Int("sortingOrder", &Canvas::sortingOrder).Build());
+    ComponentTypes::Register(ComponentTypeBuilder<UIFollowWorld>("UIFollowWorld")
+                                 .Reference("target", &UIFollowWorld::target)
+                                 .Vector("localPoint", &UIFollowWorld::localPoint)
+                                 .Build());
 }
 
 void RegisterLegacyTypes(GameData& data, const LegacyData& legacy) {

@@ -91,9 +91,26 @@ void BuildWinParticles(GameObject& root) {
     }
 }
 
+// The boat's load label: a bar with the load as "{0}%" over it. Its root is the label's box;
+// the scene puts it on a canvas and makes it follow the boat.
+void BuildBoatLoadLabel(GameObject& root) {
+    Scene& scene = *root.scene();
+    auto* box = root.AddComponent<RectTransform>();
+    box->SetSizeDelta({200.0f, 40.0f});
+    UiBuilder::AddPicture(UiBuilder::ChildBox(scene, "LoadBar", root.transform(), 0, 0, 200, 40),
+                          "art/bar_small_bg.svg");
+    UiBuilder::AddPicture(
+        UiBuilder::ChildBox(scene, "LoadTextBack", root.transform(), 0, 0, 128, 32),
+        "art/hud_panel.svg")
+        ->color = Color{0.45f, 0.45f, 0.45f, 1.0f};
+    UiBuilder::AddText(UiBuilder::ChildBox(scene, "LoadText", root.transform(), 0, 1, 200, 40),
+                       "0%", 28.0f, Color::White());
+}
+
 }  // namespace
 
 void RegisterLegacyTemplates(GameData& data) {
+    Templates::Register("BoatLoadLabel", BuildBoatLoadLabel);
     Templates::Register("RiverScenery", [](GameObject& root) {
         BuildSceneryPictures(*root.scene(), root.transform());
         root.AddComponent<StaticLayer>();  // drawn once into one picture, moving parts on top

@@ -150,11 +150,23 @@ ordered_json DraftLevelScene(const LevelMaster1SO& level) {
                               {"destinationPos", "MooringDestination"},
                               {"slotNum", level.SlotNum()},
                               {"slotTransforms", seatPaths},
+                              {"loadText", "WorldCanvas/BoatLoad/LoadText"},
                               {"loadType", std::string(EnumName(level.LoadType()))},
                               {"weightLoad", level.WeightLoad()},
                               {"gameSettings", "GameSetting"}})};
     boat["children"] = seats;
     objects.push_back(boat);
+
+    // The load label is interface text: on a canvas of its own, following the hull's plate.
+    ordered_json label;
+    label["name"] = "BoatLoad";
+    label["template"] = "BoatLoadLabel";
+    label["components"] = {
+        Component("UIFollowWorld", {{"target", "Boat"}, {"localPoint", {0.0, 0.27}}})};
+    ordered_json worldCanvas = Object("WorldCanvas");
+    worldCanvas["components"] = {Component("Canvas", {{"sortingOrder", -1}})};
+    worldCanvas["children"] = {label};
+    objects.push_back(worldCanvas);
 
     ordered_json originalBank = Object("OriginalBank");
     ordered_json destinationBank = Object("DestinationBank");
