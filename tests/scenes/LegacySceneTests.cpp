@@ -21,6 +21,7 @@
 #include "legacy/Controller01.h"
 #include "legacy/GameManagerOld.h"
 #include "legacy/PassengerOld.h"
+#include "legacy/StartSceneOld.h"
 #include "play/PlayEvents.h"
 #include "scenes/LegacyScenes.h"
 #include "ui/UITipsPopup.h"
@@ -171,6 +172,26 @@ TEST_F(LegacySceneTest, EveryShippedDemoPlaysToTheGoalAndHandsTheGameBack) {
         ASSERT_NE(tips, nullptr) << name;
         EXPECT_TRUE(tips->IsShowing()) << name;
     }
+}
+
+TEST_F(LegacySceneTest, TheStartSceneLoadsOneRecordAFrameAndOpensTheLevelAfterTwoSeconds) {
+    Open(kLegacyStartScene);
+    auto* start = Engine::FindObjectOfType<StartSceneOld>();
+    ASSERT_NE(start, nullptr);
+    const int total = static_cast<int>(CurrentLegacyData().levelDatas.size());
+    ASSERT_EQ(total, 10);
+    // Open ran three frames: the first started the component, each frame loads one record.
+    EXPECT_LT(start->DataLoadingIndex(), total);
+    int frames = 3;
+    while (Engine::FindObjectOfType<StartSceneOld>() != nullptr && frames < 1000) {
+        runtime->StepFrames(1, kDt);
+        ++frames;
+    }
+    // 2 s at 0.02 s a frame, then the switch at the end of the frame.
+    EXPECT_GE(static_cast<float>(frames) * kDt, StartSceneOld::MIN_LOADING_TIME);
+    EXPECT_LE(static_cast<float>(frames) * kDt, StartSceneOld::MIN_LOADING_TIME + 0.1f);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(runtime->scenes().activeScene().name(), "Level_01");
 }
 
 }  // namespace
