@@ -24,6 +24,8 @@ using namespace Orlek::Engine;
 
 namespace {
 
+constexpr float kLevelScenePixelsPerUnit = 100.0f;
+
 // Runs `build`, which makes root objects of the scene, and moves those new roots under `root`
 // keeping their local placement, so that one template instance holds them all.
 template <class Build>
@@ -53,7 +55,12 @@ void BuildPopups(GameObject& root, GameData& data) {
         GameSceneParts parts{scene, data};
         GameObject* dim = scene.CreateGameObject("FailBackdrop");
         auto* picture = dim->AddComponent<SpriteRenderer>();
-        picture->sprite = UiBuilder::WorldArt("art/dim.svg");
+        // Level scenes place 100 design pixels in a world unit: the 64-pixel picture is scaled
+        // to cover the 1080 x 1920 screen there, and is rasterised at that size.
+        picture->sprite = UiBuilder::Art("art/dim.svg");
+        if (picture->sprite) {
+            picture->sprite->SetPixelsPerUnit(kLevelScenePixelsPerUnit);
+        }
         picture->sortingLayerName = "WorldSpaceUI";
         picture->sortingOrder = -1000000;
         dim->transform()->SetLocalScale(Vector3{1080.0f / 64.0f, 1920.0f / 64.0f, 1.0f});
