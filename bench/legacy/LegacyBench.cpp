@@ -99,6 +99,18 @@ BENCHMARK(BM_CurrentGameSceneAtOnce)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
+// What registering the legacy variant adds to every start: reading and checking the records and
+// the ten scene files.
+void BM_RegisterLegacyScenes(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        RegisterLegacyScenes(game.runtime->scenes(), *game.data);
+        state.SetIterationTime(MsSince(start) / 1000.0);
+    }
+}
+BENCHMARK(BM_RegisterLegacyScenes)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // A background load: the frames until the level scene has taken over, the longest of them.
 void BM_LegacyLevelSceneInBackground(benchmark::State& state) {
     Game game;
