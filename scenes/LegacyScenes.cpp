@@ -73,6 +73,9 @@ void RegisterLegacyScenes(Engine::SceneManager& scenes, GameData& data) {
     const fs::path dir = fs::path(Engine::Application::contentDir()) / "scenes";
     LegacyData& legacy = Holder();
     legacy.levelDatas.clear();
+    if (!fs::exists(dir / "levels.json")) {
+        return;  // content without the legacy variant: the current game alone
+    }
     for (LevelMaster1Fields& record : LoadLegacyLevelRecords(dir / "levels.json")) {
         legacy.levelDatas.push_back(std::make_shared<LevelDataSO>(
             std::make_shared<const LevelMasterSO>(std::move(record)), *data.store));

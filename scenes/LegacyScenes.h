@@ -27,7 +27,8 @@ struct LegacyData {
 
 /// Reads content/scenes/levels.json and every Level_*.json beside it, registers the component
 /// types and templates they use, the level scenes by file name and the legacy start scene.
-/// Throws ContentError or Engine::SceneDocumentError naming the file, object path and field.
+/// Registers nothing when the content has no scenes/levels.json. Throws ContentError or
+/// Engine::SceneDocumentError naming the file, object path and field.
 void RegisterLegacyScenes(Engine::SceneManager& scenes, GameData& data);
 
 /// The legacy records registered last (empty before RegisterLegacyScenes).
