@@ -1,6 +1,6 @@
 # The legacy variant end to end: --legacy on a fresh data folder solves Level_01 through the
 # legacy start scene, the stored record is shared with the current variant, a broken rule in
-# Level_02 (opened with --scene) is undone, and broken scene files are refused with file, object
+# Level_02 (opened with --scene) is undone, a hint is bought, and broken scene files are refused with file, object
 # path and field.
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -8,7 +8,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/legacy-test
             -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
             -DBROKEN=${CMAKE_CURRENT_LIST_DIR}/broken_scenes -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode solve fail broken)
+    foreach(mode solve fail broken hint)
       add_test(NAME tessaly.legacy.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
       set_tests_properties(tessaly.legacy.${mode} PROPERTIES TIMEOUT 120)
     endforeach()
@@ -53,6 +53,12 @@ if(MODE STREQUAL "solve")
     message(FATAL_ERROR "LevelData_1 after the legacy win: ${level1}")
   endif()
   play(legacy_then_current.txt ${work}/data ARGS --skip-min-loading)
+elseif(MODE STREQUAL "hint")
+  play(legacy_buy_hint.txt ${work}/data ARGS --legacy)
+  stored(${work}/data LevelData_1 level1)
+  if(NOT level1 MATCHES [["boughtHint":true]])
+    message(FATAL_ERROR "LevelData_1 after buying the hint: ${level1}")
+  endif()
 elseif(MODE STREQUAL "fail")
   play(legacy_break_rule.txt ${work}/data ARGS --scene Level_02)
 elseif(MODE STREQUAL "broken")
