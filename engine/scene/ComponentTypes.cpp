@@ -10,7 +10,7 @@ std::map<std::string, ComponentType, std::less<>>& Table() {
 }
 }  // namespace
 
-const FieldSpec* ComponentType::Find(std::string_view field) const {
+const FieldDefinition* ComponentType::Find(std::string_view field) const {
     const auto it = fields.find(field);
     return it != fields.end() ? &it->second : nullptr;
 }

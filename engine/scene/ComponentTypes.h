@@ -29,7 +29,7 @@ protected:
 };
 
 /// How one field of a component is read from a document.
-struct FieldSpec {
+struct FieldDefinition {
     std::string name;
     /// What the value must be, for messages ("an integer", "a reference path").
     std::string expected;
@@ -47,10 +47,10 @@ struct FieldSpec {
 struct ComponentType {
     std::string name;
     std::function<Component*(GameObject&)> add;
-    std::map<std::string, FieldSpec, std::less<>> fields;
+    std::map<std::string, FieldDefinition, std::less<>> fields;
 
     /// The field named `field`, or nullptr.
-    const FieldSpec* Find(std::string_view field) const;
+    const FieldDefinition* Find(std::string_view field) const;
 };
 
 /// Builds the field table of component type T; every typed helper checks the value's kind.
@@ -84,23 +84,27 @@ public:
     }
     template <class Owner>
     ComponentTypeBuilder& Vector(std::string name, Vector3 Owner::*member) {
-        FieldSpec spec = Spec(std::move(name), "an array of 2 or 3 numbers", IsVector);
-        spec.apply = [member](Component& c, const nlohmann::json& v, const ReferenceResolver&) {
+        FieldDefinition definition =
+            Definition(std::move(name), "an array of 2 or 3 numbers", IsVector);
+        definition.apply = [member](Component& c, const nlohmann::json& v,
+                                    const ReferenceResolver&) {
             static_cast<T&>(c).*member = ToVector(v);
             return std::optional<std::string>{};
         };
-        return Add(std::move(spec));
+        return Add(std::move(definition));
     }
     /// A reference to an object, its transform, or a component on it. For a field that holds an
     /// interface, `Found` names the component class that implements it.
     template <class R, class Found = R, class Owner>
     ComponentTypeBuilder& Reference(std::string name, Ref<R> Owner::*member) {
-        FieldSpec spec = Spec(std::move(name), "a reference path",
-                              [](const nlohmann::json& v) { return v.is_string(); });
-        spec.references = [](const nlohmann::json& v) {
+        FieldDefinition definition =
+            Definition(std::move(name), "a reference path",
+                       [](const nlohmann::json& v) { return v.is_string(); });
+        definition.references = [](const nlohmann::json& v) {
             return std::vector<std::string>{v.get<std::string>()};
         };
-        spec.apply = [member](Component& c, const nlohmann::json& v, const ReferenceResolver& r) {
+        definition.apply = [member](Component& c, const nlohmann::json& v,
+                                    const ReferenceResolver& r) {
             Found* target = nullptr;
             if (auto problem = Resolve<Found>(v.get<std::string>(), r, target)) {
                 return problem;
@@ -108,14 +112,18 @@ public:
             static_cast<T&>(c).*member = Ref<R>(target);
             return std::optional<std::string>{};
         };
-        return Add(std::move(spec));
+        return Add(std::move(definition));
     }
     /// A list of references, in order.
     template <class R, class Owner>
     ComponentTypeBuilder& References(std::string name, std::vector<Ref<R>> Owner::*member) {
-        FieldSpec spec = Spec(std::move(name), "an array of reference paths", IsPathList);
-        spec.references = [](const nlohmann::json& v) { return v.get<std::vector<std::string>>(); };
-        spec.apply = [member](Component& c, const nlohmann::json& v, const ReferenceResolver& r) {
+        FieldDefinition definition =
+            Definition(std::move(name), "an array of reference paths", IsPathList);
+        definition.references = [](const nlohmann::json& v) {
+            return v.get<std::vector<std::string>>();
+        };
+        definition.apply = [member](Component& c, const nlohmann::json& v,
+                                    const ReferenceResolver& r) {
             std::vector<Ref<R>> list;
             for (const auto& path : v) {
                 R* target = nullptr;
@@ -127,7 +135,7 @@ public:
             static_cast<T&>(c).*member = std::move(list);
             return std::optional<std::string>{};
         };
-        return Add(std::move(spec));
+        return Add(std::move(definition));
     }
     /// A field read by its own code: `read` returns a problem or nothing, and may resolve
     /// references through the resolver; `check` judges the value before anything is built.
@@ -138,16 +146,16 @@ public:
                                                  const ReferenceResolver&)>
             read,
         std::function<std::vector<std::string>(const nlohmann::json&)> references = {}) {
-        FieldSpec spec;
-        spec.name = std::move(name);
-        spec.expected = std::move(expected);
-        spec.check = std::move(check);
-        spec.references = std::move(references);
-        spec.apply = [read = std::move(read)](Component& c, const nlohmann::json& v,
-                                              const ReferenceResolver& r) {
+        FieldDefinition definition;
+        definition.name = std::move(name);
+        definition.expected = std::move(expected);
+        definition.check = std::move(check);
+        definition.references = std::move(references);
+        definition.apply = [read = std::move(read)](Component& c, const nlohmann::json& v,
+                                                    const ReferenceResolver& r) {
             return read(static_cast<T&>(c), v, r);
         };
-        return Add(std::move(spec));
+        return Add(std::move(definition));
     }
 
     ComponentType Build() { return std::move(type_); }
@@ -200,33 +208,34 @@ private:
     static Vector3 ToVector(const nlohmann::json& v) {
         return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
     }
-    static FieldSpec Spec(std::string name, std::string expected,
-                          std::function<bool(const nlohmann::json&)> isKind) {
-        FieldSpec spec;
-        spec.name = std::move(name);
-        spec.expected = expected;
-        spec.check = [isKind = std::move(isKind),
-                      expected](const nlohmann::json& v) -> std::optional<std::string> {
+    static FieldDefinition Definition(std::string name, std::string expected,
+                                      std::function<bool(const nlohmann::json&)> isKind) {
+        FieldDefinition definition;
+        definition.name = std::move(name);
+        definition.expected = expected;
+        definition.check = [isKind = std::move(isKind),
+                            expected](const nlohmann::json& v) -> std::optional<std::string> {
             if (isKind(v)) {
                 return std::nullopt;
             }
             return "expected " + expected + ", found " + v.dump();
         };
-        return spec;
+        return definition;
     }
     template <class V, class Owner>
     ComponentTypeBuilder& Plain(std::string name, V Owner::*member, const char* expected,
                                 bool (*isKind)(const nlohmann::json&)) {
-        FieldSpec spec = Spec(std::move(name), expected, isKind);
-        spec.apply = [member](Component& c, const nlohmann::json& v, const ReferenceResolver&) {
+        FieldDefinition definition = Definition(std::move(name), expected, isKind);
+        definition.apply = [member](Component& c, const nlohmann::json& v,
+                                    const ReferenceResolver&) {
             static_cast<T&>(c).*member = v.get<V>();
             return std::optional<std::string>{};
         };
-        return Add(std::move(spec));
+        return Add(std::move(definition));
     }
-    ComponentTypeBuilder& Add(FieldSpec spec) {
-        std::string key = spec.name;
-        type_.fields[key] = std::move(spec);
+    ComponentTypeBuilder& Add(FieldDefinition definition) {
+        std::string key = definition.name;
+        type_.fields[key] = std::move(definition);
         return *this;
     }
 

@@ -168,7 +168,7 @@ private:
         }
         for (const auto& [fieldName, value] : fields->items()) {
             const std::string where = path + ": " + typeName + "." + fieldName;
-            const FieldSpec* field = type->Find(fieldName);
+            const FieldDefinition* field = type->Find(fieldName);
             if (field == nullptr) {
                 Fail(path + ": " + typeName, "unknown field \"" + fieldName + "\"");
             }
@@ -292,7 +292,7 @@ public:
         const SceneResolver resolver(scene_);
         for (const PendingFields& p : pending_) {
             for (const auto& [fieldName, value] : p.fields->items()) {
-                const FieldSpec* field = p.type->Find(fieldName);
+                const FieldDefinition* field = p.type->Find(fieldName);
                 if (auto problem = field->apply(*p.component, value, resolver)) {
                     Log::Error(file_ + ": " + p.path + ": " + p.type->name + "." + fieldName +
                                ": " + *problem);
