@@ -14,8 +14,11 @@
 #include "legacy/LegacySceneName.h"
 #include "legacy/LevelDataSO.h"
 #include "services/ads/AdManagerFactory.h"
+#include "services/analytics/GameAnalytics.h"
 #include "ui/UILevelsPopup.h"
 #include "ui/UISettings.h"
+#include "ui/UISkipPopup.h"
+#include "ui/UISuccessPopup.h"
 
 namespace Orlek::Tessaly {
 
@@ -57,6 +60,15 @@ void GameManagerOld::Start() {
     levelsPopup = Core::ObjectTreeUtils::FindComponentInTree<UILevelsPopup>(overlayCanvas.Get());
     settingPopup = Core::ObjectTreeUtils::FindComponentInTree<UISettings>(overlayCanvas.Get());
     lastTimeShowInters = -1.0;
+    // The outcome popups go on to the next level scene through this manager, not the current
+    // variant's game manager.
+    if (auto* success =
+            Core::ObjectTreeUtils::FindComponentInTree<UISuccessPopup>(overlayCanvas.Get())) {
+        success->nextLevelLoader = this;
+    }
+    if (auto* skip = Core::ObjectTreeUtils::FindComponentInTree<UISkipPopup>(overlayCanvas.Get())) {
+        skip->nextLevelLoader = this;
+    }
     Ads::AAdManager& ads = *Ads::AdManagerFactory::GetAdManager();
     if (!ShouldShowBannerAd()) {
         ads.HideBannerAd();
@@ -197,6 +209,18 @@ void GameManagerOld::HandleLevelSelect(int levelId) {
     }
     isChangingLevel = true;  // the next scene brings a new game manager
     StartRoutine(LoadLevelScene(levelId));
+}
+
+void GameManagerOld::OnPlayNextLevel(int nextLevelId) {
+    if (GetLevelDataById(nextLevelId) == nullptr) {
+        Engine::Log::Error("next level: no level with id " + std::to_string(nextLevelId));
+        return;
+    }
+    Engine::Runtime::Current().scenes().LoadSceneAsync(Utils::GetSceneNameByLevelId(nextLevelId));
+    if (userData && userData->GetMaxLevelId() < nextLevelId) {
+        userData->SetMaxLevelId(nextLevelId);
+        Analytics::GameAnalytics::LogLevelUnlock(nextLevelId);
+    }
 }
 
 Engine::Routine GameManagerOld::LoadLevelScene(int levelId) {

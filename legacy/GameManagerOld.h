@@ -12,6 +12,7 @@
 #include "engine/time/Routine.h"
 #include "flow/FlowEvents.h"
 #include "flow/GameScreens.h"
+#include "flow/NextLevelLoader.h"
 #include "play/LevelHost.h"
 #include "services/ads/AdEvents.h"
 
@@ -22,7 +23,7 @@ class LevelDataSO;
 class UserDataSO;
 
 /// One per level scene; the level controller asks it through `LevelHost`.
-class GameManagerOld : public Engine::Component, public LevelHost {
+class GameManagerOld : public Engine::Component, public LevelHost, public NextLevelLoader {
 public:
     std::shared_ptr<const GameSettingSO> gameSettings;
     Engine::Ref<Engine::GameObject> overlayCanvas;
@@ -51,6 +52,9 @@ public:
     /// Loads the chosen level's scene in the background after a short pause.
     void HandleLevelSelect(int levelId);
     LevelDataSO* GetLevelDataById(int levelId) const;
+    /// From the success or skip popup: loads the next level's scene in the background and
+    /// reports a level beyond the highest reached so far.
+    void OnPlayNextLevel(int nextLevelId) override;
 
     /// The banner shows once the player passed the settings' banner level (never for Publisher).
     bool ShouldShowBannerAd() const;
