@@ -59,7 +59,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& 
                    "Renderer: auto (GPU if there is one), software or opengl")
         ->check(CLI::IsMember({"auto", "software", "opengl"}))
         ->option_text("auto|software|opengl");
-    app.add_option("--scene", options.scene, "Start in scene NAME (e.g. showcase)")
+    app.add_option("--scene", options.scene, "Start in scene NAME (e.g. showcase, Level_03)")
         ->option_text("NAME");
     app.add_option("--safe-area", options.safeArea,
                    "Simulate a safe area X,Y,W,H in screen points (origin bottom left)")
@@ -67,6 +67,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& 
     app.add_option("--notch", options.notch, "Simulate a notch: POINTS cut from the top")
         ->check(CLI::NonNegativeNumber)
         ->option_text("POINTS");
+    app.add_flag("--legacy", options.legacy,
+                 "Play the per-level-scene variant (its start scene, then the level scenes)");
     app.add_flag("--skip-min-loading", options.skipMinLoading,
                  "Leave the start scene as soon as the game is loaded (benchmarks, tests)");
     app.add_option("--seed", options.seed,

@@ -22,6 +22,7 @@ struct AppOptions {
     bool fullscreen = false;
     std::string renderer = "auto";      ///< auto | software | opengl
     std::string scene;                  ///< scene to start; empty: the default scene
+    bool legacy = false;                ///< start in the legacy start scene
     std::string safeArea;               ///< "X,Y,W,H" in screen points (y from the bottom)
     float notch = 0.0f;                 ///< points cut from the top of the safe area
     bool skipMinLoading = false;        ///< start the game as soon as it is loaded

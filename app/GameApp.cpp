@@ -120,8 +120,14 @@ std::unique_ptr<Platform> MakePlatform(const AppOptions& options, std::ostream& 
 // Registers the scenes and loads the one to start in; false (reported) when it does not exist.
 bool LoadFirstScene(Runtime& runtime, GameData& gameData, const AppOptions& options,
                     std::ostream& err) {
-    RegisterScenes(runtime.scenes(), gameData);
-    const std::string name = options.scene.empty() ? DefaultSceneName() : options.scene;
+    try {
+        RegisterScenes(runtime.scenes(), gameData);
+    } catch (const std::exception& e) {
+        err << "tessaly: content error: " << e.what() << "\n";
+        return false;
+    }
+    const std::string name =
+        options.scene.empty() ? DefaultSceneName(options.legacy) : options.scene;
     if (!runtime.scenes().HasScene(name)) {
         err << "tessaly: unknown scene '" << name << "'\n";
         return false;

@@ -12,9 +12,9 @@ namespace Orlek::Tessaly {
 struct GameData;
 
 /// Registers every scene (and the templates scenes share) with the engine; `data` must outlive
-/// it.
+/// it. Throws ContentError or Engine::SceneDocumentError for a broken scene file.
 void RegisterScenes(Engine::SceneManager& scenes, GameData& data);
-/// The scene a plain start opens.
-std::string DefaultSceneName();
+/// The scene a plain start opens (the legacy start scene with `legacy`).
+std::string DefaultSceneName(bool legacy = false);
 
 }  // namespace Orlek::Tessaly

@@ -54,6 +54,9 @@ struct GameSceneParts {
     UIShowAdsGetHint* showAdsGetHint = nullptr;
 };
 
+/// The still river pictures (sky, water, banks, waves, trees, bush, reeds) under `root`, in
+/// design pixels.
+void BuildSceneryPictures(Engine::Scene& scene, Engine::Transform* root);
 /// Sky, banks, water, boat with seats and load display, bank spots, the characters' parent.
 void BuildGameWorld(GameSceneParts& parts);
 /// The HUD canvas.

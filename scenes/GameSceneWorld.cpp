@@ -99,9 +99,9 @@ RandomPosition* Bank(Scene& scene, const std::string& name, const std::vector<Po
     return picker;
 }
 
-void BuildScenery(Scene& scene) {
-    GameObject* scenery = scene.CreateGameObject("Scenery");
-    Transform* root = scenery->transform();
+}  // namespace
+
+void BuildSceneryPictures(Scene& scene, Transform* root) {
     Picture(scene, "Sky", root, "art/sky.svg", World(540, 960), -3000);
     Picture(scene, "Water", root, "art/water.svg", World(540, 960), -2900);
     Picture(scene, "BankTop", root, "art/bank_top.svg", World(540, 520), -2800);
@@ -126,6 +126,12 @@ void BuildScenery(Scene& scene) {
             Picture(scene, p.name, root, p.art, at, WorldDrawOrder::ForHeight(at.y), 0.5f, 0.0f);
         r->transform()->SetLocalScale(Vector3{p.scale, p.scale, 1.0f});
     }
+}
+
+namespace {
+
+void BuildScenery(Scene& scene) {
+    BuildSceneryPictures(scene, scene.CreateGameObject("Scenery")->transform());
 }
 
 void BuildBoat(GameSceneParts& parts, int seats) {

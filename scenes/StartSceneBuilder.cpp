@@ -23,7 +23,7 @@ using namespace Orlek::Engine;
 
 using UiBuilder::Art;
 
-void BuildStartScene(Scene& scene, GameData& data) {
+StartSceneLook BuildStartSceneLook(Scene& scene) {
     GameObject* cameraObject = scene.CreateGameObject("Camera");
     cameraObject->AddComponent<Camera>()->backgroundColor = Color::FromBytes(0x9f, 0xd6, 0xf2);
 
@@ -76,13 +76,18 @@ void BuildStartScene(Scene& scene, GameData& data) {
     version->color = Color::White();
     version->raycastTarget = false;
 
+    return StartSceneLook{bar, version, titleRect->gameObject()};
+}
+
+void BuildStartScene(Scene& scene, GameData& data) {
+    const StartSceneLook look = BuildStartSceneLook(scene);
     auto* start = scene.CreateGameObject("StartScene")->AddComponent<StartScene>();
-    start->loadingBar = bar;
+    start->loadingBar = look.loadingBar;
     start->levelDataMain = data.levelDataMain;
     start->userData = data.userData;
     start->gameSetting = data.content.settings;
-    start->versionText = version;
-    start->gameTitle = titleRect->gameObject();
+    start->versionText = look.versionText;
+    start->gameTitle = look.gameTitle;
     // The start scene has a tune of its own; the game scene's music starts afresh after it.
     BuildStartMusic(scene, data.userData);
 }

@@ -69,6 +69,10 @@ void UISkipPopup::OnSkipClicked() {
 }
 
 void UISkipPopup::PlayNextLevel() {
+    if (NextLevelLoader* loader = nextLevelLoader.Get()) {
+        loader->OnPlayNextLevel(nextLevelId);
+        return;
+    }
     if (GameManager* gm = GameManager::Instance()) {
         gm->OnPlayNextLevel(nextLevelId);
     }

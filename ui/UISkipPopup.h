@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
+#include "flow/NextLevelLoader.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly {
@@ -26,6 +27,8 @@ public:
     Engine::Ref<Engine::Text> cost;
     Engine::Ref<UIViewAdsButton> viewAdsButton;
     Engine::Ref<UIShowAdsGetHint> uiShowAdsGetHint;
+    /// Who opens the next level; empty: the game manager.
+    Engine::Ref<NextLevelLoader> nextLevelLoader;
 
     /// Prepares the popup for skipping to `nextLevelId` and shows it with
     /// tap-to-close.

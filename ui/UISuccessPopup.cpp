@@ -117,6 +117,10 @@ void UISuccessPopup::ResetLevel() {
 }
 
 void UISuccessPopup::PlayNextLevel() {
+    if (NextLevelLoader* loader = nextLevelLoader.Get()) {
+        loader->OnPlayNextLevel(nextLevelId);
+        return;
+    }
     if (GameManager* gm = GameManager::Instance()) {
         gm->OnPlayNextLevel(nextLevelId);
     }

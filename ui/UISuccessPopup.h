@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/NextLevelLoader.h"
 #include "play/PlayEvents.h"
 #include "ui/UIPopupBase.h"
 
@@ -36,6 +37,8 @@ public:
     Engine::Ref<Engine::Text> txtMoveStatus;  ///< rich text: player's moves red, best blue
     Engine::Ref<UIViewAdsButton> viewAdsButton;
     Engine::Ref<UIShowAdsGetHint> uiShowAdsGetHint;
+    /// Who opens the next level; empty: the game manager.
+    Engine::Ref<NextLevelLoader> nextLevelLoader;
     /// Optional rating: as many lit stars as titles from this one to the last.
     std::vector<Engine::Ref<Engine::Image>> stars;
     std::shared_ptr<Engine::Sprite> starLit;

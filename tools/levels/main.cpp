@@ -7,9 +7,12 @@
 #include <string>
 
 #include "data/EnumNames.h"
+#include "data/content/ContentLoader.h"
+#include "data/content/LevelSceneReader.h"
 #include "play/rules/LevelCheck.h"
 #include "tools/levels/ContentLevels.h"
 #include "tools/levels/PlayScript.h"
+#include "tools/levels/SceneDraft.h"
 
 namespace {
 
@@ -24,14 +27,40 @@ std::string DefaultContentDir() {
 #endif
 }
 
-int CheckAll(const std::vector<LevelMaster1SO>& levels) {
+// The legacy level scenes of `contentDir`/scenes: each record of levels.json whose
+// Level_NN.json exists, read into a definition and judged by the same checks.
+std::vector<LevelMaster1SO> LoadLegacyScenes(const std::string& contentDir) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(contentDir) / "scenes";
+    std::vector<LevelMaster1SO> levels;
+    if (!fs::exists(dir / "levels.json")) {
+        return levels;
+    }
+    for (LevelMaster1Fields& record : LoadLegacyLevelRecords(dir / "levels.json")) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Level_%02d.json", record.levelId);
+        if (fs::exists(dir / name)) {
+            levels.push_back(ReadLevelScene(dir / name, std::move(record)));
+        }
+    }
+    return levels;
+}
+
+int DraftScene(const std::string& contentDir, const std::string& levelFile) {
+    const GameContent content = LoadContent(contentDir);
+    const auto level = LoadLevelFile(levelFile, &content.characters);
+    std::cout << Tools::DraftLevelScene(*level).dump(2) << "\n";
+    return 0;
+}
+
+int CheckAll(const std::vector<LevelMaster1SO>& levels, const std::string& what) {
     int failed = 0;
     for (const LevelMaster1SO& level : levels) {
         const Rules::LevelCheck check = Rules::CheckLevel(level);
-        std::cout << check.Summary() << "\n";
+        std::cout << (what == "level" ? "" : what + ": ") << check.Summary() << "\n";
         failed += check.Passed() ? 0 : 1;
     }
-    std::cout << levels.size() << " levels checked, " << failed << " failed\n";
+    std::cout << levels.size() << " " << what << "s checked, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }
 
@@ -110,13 +139,30 @@ int main(int argc, char** argv) {
                    "solution, waiting SECONDS after each Go")
         ->needs("--solve")
         ->check(CLI::PositiveNumber);
+    bool legacyOnly = false;
+    app.add_flag("--legacy", legacyOnly,
+                 "Check only the legacy level scenes (content/scenes/Level_NN.json)");
+    std::string draftFrom;
+    app.add_option("--draft-scene", draftFrom,
+                   "Print a first draft of a legacy level scene for this level file")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const std::vector<LevelMaster1SO> levels =
-            levelFiles.empty() ? Tools::LoadLevels(contentDir) : Tools::LoadLevelFiles(levelFiles);
+        if (!draftFrom.empty()) {
+            return DraftScene(contentDir, draftFrom);
+        }
+        std::vector<LevelMaster1SO> levels;
+        if (!legacyOnly) {
+            levels = levelFiles.empty() ? Tools::LoadLevels(contentDir)
+                                        : Tools::LoadLevelFiles(levelFiles);
+        }
         if (!solveLevel) {
-            return CheckAll(levels);
+            // The legacy scenes' puzzles, judged by the same rule code.
+            const int legacy =
+                levelFiles.empty() ? CheckAll(LoadLegacyScenes(contentDir), "legacy scene") : 0;
+            const int current = legacyOnly ? 0 : CheckAll(levels, "level");
+            return legacy != 0 || current != 0 ? 1 : 0;
         }
         for (const LevelMaster1SO& level : levels) {
             if (level.LevelId() == *solveLevel) {

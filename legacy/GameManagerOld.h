@@ -1,0 +1,87 @@
+// The legacy scene-wide game manager: keys, purchases and level changes by loading the level's
+// own scene. It makes no characters: they are placed in the level scene.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/Enums.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Routine.h"
+#include "flow/FlowEvents.h"
+#include "flow/GameScreens.h"
+#include "flow/NextLevelLoader.h"
+#include "play/LevelHost.h"
+#include "services/ads/AdEvents.h"
+
+namespace Orlek::Tessaly {
+
+class GameSettingSO;
+class LevelDataSO;
+class UserDataSO;
+
+/// One per level scene; the level controller asks it through `LevelHost`.
+class GameManagerOld : public Engine::Component, public LevelHost, public NextLevelLoader {
+public:
+    std::shared_ptr<const GameSettingSO> gameSettings;
+    Engine::Ref<Engine::GameObject> overlayCanvas;
+    std::shared_ptr<UserDataSO> userData;
+    std::vector<std::shared_ptr<LevelDataSO>> levelDatas;  ///< in level-list order
+
+    /// The scene's game manager (looked up on demand), or nullptr.
+    static GameManagerOld* Instance();
+
+    int GetKeyNum() const override;
+    void UpdateKeyNum(int delta);
+    bool TryBuyHint(LevelData1SO& levelData) override;
+    void TryBuyDemo(LevelData1SO& levelData);
+    bool IsEnoughKeyToSkip() const;
+    bool ConsumeKeysToSkipLevel();
+    /// Always the settings' rewarded keys.
+    void GiveRewardedKeys();
+    float GetWinTime() const override;
+
+    void UpdateCurrentLevel(int levelId) override;
+    void HandleFinishLevel(int levelId) override;
+    void UnlockNextLevel(int nextLevelId) override;
+    void ResetLevelsPopup() override;
+    /// The earlier variant asks for no review.
+    void RequestInAppReview() override {}
+    /// Loads the chosen level's scene in the background after a short pause.
+    void HandleLevelSelect(int levelId);
+    LevelDataSO* GetLevelDataById(int levelId) const;
+    /// From the success or skip popup: loads the next level's scene in the background and
+    /// reports a level beyond the highest reached so far.
+    void OnPlayNextLevel(int nextLevelId) override;
+
+    /// The banner shows once the player passed the settings' banner level (never for Publisher).
+    bool ShouldShowBannerAd() const;
+
+    int CurrentLvId() const { return currentLvId; }
+    bool IsChangingLevel() const { return isChangingLevel; }
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnLevelsClicked();
+    void OnSettingsClicked();
+    void OnBannerLoaded();
+    Engine::Routine LoadLevelScene(int levelId);
+
+    OnLevelsClickedEvent* levelsClickedEvent = nullptr;
+    OnSettingsClickedEvent* settingsClickedEvent = nullptr;
+    UpdateKeyValueEvent* updateKeyValueEvent = nullptr;
+    Ads::BannerLoadedEvent* bannerLoadedEvent = nullptr;
+    Engine::Ref<LevelsScreen> levelsPopup;
+    Engine::Ref<SettingsScreen> settingPopup;
+    bool isChangingLevel = false;
+    int currentLvId = 0;
+    double lastTimeShowInters = -1.0;
+    Navigation navigation = Navigation::NoWhere;
+};
+
+}  // namespace Orlek::Tessaly

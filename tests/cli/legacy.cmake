@@ -1,0 +1,87 @@
+# The legacy variant end to end: --legacy on a fresh data folder solves Level_01 through the
+# legacy start scene, the stored record is shared with the current variant, a broken rule in
+# Level_02 (opened with --scene) is undone, a hint is bought, and broken scene files are refused with file, object
+# path and field.
+# Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  if(TARGET tessaly)
+    set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/legacy-test
+            -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
+            -DBROKEN=${CMAKE_CURRENT_LIST_DIR}/broken_scenes -P ${CMAKE_CURRENT_LIST_FILE})
+    foreach(mode solve fail broken hint)
+      add_test(NAME tessaly.legacy.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
+      set_tests_properties(tessaly.legacy.${mode} PROPERTIES TIMEOUT 120)
+    endforeach()
+  endif()
+  return()
+endif()
+
+set(work ${WORK}/${MODE})
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+set(common --headless --fixed-dt 0.02 --window 540x960)
+
+function(play script data)
+  cmake_parse_arguments(PARSE_ARGV 2 opt "" "" "ARGS")
+  file(READ ${SCRIPTS}/${script} text)
+  string(REPLACE "{work}" "${work}" text "${text}")
+  file(WRITE ${work}/${script} "${text}")
+  execute_process(COMMAND ${TESSALY} ${common} --content ${CONTENT} ${opt_ARGS} --data-dir ${data}
+                          --script ${work}/${script}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${script} failed (${rc}):\n${out}\n${err}")
+  endif()
+endfunction()
+
+function(stored data key result)
+  find_program(SQLITE3 sqlite3 REQUIRED)
+  execute_process(COMMAND ${SQLITE3} ${data}/prefs.sqlite3
+                          "SELECT value FROM prefs WHERE key = '${key}';"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE value ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot read ${key} from ${data}/prefs.sqlite3: ${err}")
+  endif()
+  string(STRIP "${value}" value)
+  set(${result} "${value}" PARENT_SCOPE)
+endfunction()
+
+if(MODE STREQUAL "solve")
+  play(legacy_solve_level1.txt ${work}/data ARGS --legacy)
+  stored(${work}/data LevelData_1 level1)
+  if(NOT level1 STREQUAL [[{"id":1,"moveNum":7,"status":2,"boughtHint":false,"boughtDemo":false}]])
+    message(FATAL_ERROR "LevelData_1 after the legacy win: ${level1}")
+  endif()
+  play(legacy_then_current.txt ${work}/data ARGS --skip-min-loading)
+elseif(MODE STREQUAL "hint")
+  play(legacy_buy_hint.txt ${work}/data ARGS --legacy)
+  stored(${work}/data LevelData_1 level1)
+  if(NOT level1 MATCHES [["boughtHint":true]])
+    message(FATAL_ERROR "LevelData_1 after buying the hint: ${level1}")
+  endif()
+elseif(MODE STREQUAL "fail")
+  play(legacy_break_rule.txt ${work}/data ARGS --scene Level_02)
+elseif(MODE STREQUAL "broken")
+  # Each broken scene file replaces Level_01 in a copy of the content; the game refuses to start
+  # (exit 2) and names the file, the object path and the field.
+  file(GLOB cases ${BROKEN}/*.json)
+  foreach(case IN LISTS cases)
+    get_filename_component(name ${case} NAME_WE)
+    set(content ${work}/${name}/content)
+    file(COPY ${CONTENT}/ DESTINATION ${content})
+    file(COPY_FILE ${case} ${content}/scenes/Level_01.json)
+    file(STRINGS ${BROKEN}/expected.txt lines REGEX "^${name}\\|")
+    list(GET lines 0 line)
+    string(REPLACE "${name}|" "" expect "${line}")
+    execute_process(COMMAND ${TESSALY} ${common} --content ${content} --frames 1
+                            --data-dir ${work}/${name}/data
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+    if(NOT rc EQUAL 2)
+      message(FATAL_ERROR "${name}: expected exit 2, got ${rc}:\n${out}\n${err}")
+    endif()
+    string(FIND "${err}" "${expect}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: expected\n  ${expect}\nin\n  ${err}")
+    endif()
+  endforeach()
+endif()

@@ -1,0 +1,198 @@
+// The shipped legacy level scenes, loaded from their files: every one builds with its cast
+// named after the kinds; a broken rule lifts the guilty onto "WorldSpaceUI" and undo puts them
+// back; the boat lands once the crossing time has passed, exactly on the mooring point.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/event/EventManager.h"
+#include "data/EnumNames.h"
+#include "data/store/GameData.h"
+#include "engine/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/FindObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "legacy/BoatOld.h"
+#include "legacy/Controller01.h"
+#include "legacy/GameManagerOld.h"
+#include "legacy/PassengerOld.h"
+#include "legacy/StartSceneOld.h"
+#include "play/PlayEvents.h"
+#include "scenes/LegacyScenes.h"
+#include "ui/UITipsPopup.h"
+
+namespace Orlek::Tessaly {
+namespace {
+
+constexpr float kDt = 0.02f;
+
+class LegacySceneTest : public ::testing::Test {
+protected:
+    std::unique_ptr<GameData> data;
+    std::unique_ptr<Engine::Runtime> runtime;
+
+    void SetUp() override {
+        Core::Event::EventManager::ResetForTests();
+        const auto dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "legacy-scene-test" /
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dataDir);
+        const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
+        Engine::Application::SetContentDir(content);
+        data = CreateGameData(content, dataDir);
+        LoadProgress(*data);
+    }
+    void TearDown() override {
+        runtime.reset();
+        Core::Event::EventManager::ResetForTests();
+    }
+
+    void Open(const std::string& scene) {
+        runtime.reset();
+        runtime = std::make_unique<Engine::Runtime>();
+        RegisterLegacyScenes(runtime->scenes(), *data);
+        ASSERT_TRUE(runtime->scenes().LoadScene(scene));
+        runtime->StepFrames(3, kDt);
+    }
+    Problem01::Controller01* Controller() const {
+        return Engine::FindObjectOfType<Problem01::Controller01>();
+    }
+    PassengerOld* Character(const std::string& name) const {
+        for (auto* p : Engine::FindObjectsOfType<PassengerOld>(true)) {
+            if (p->gameObject()->name() == name) {
+                return p;
+            }
+        }
+        return nullptr;
+    }
+    void Go() { Core::Event::EventManager::GetEventObject<CrossRiverEvent>()->Invoke(); }
+};
+
+TEST_F(LegacySceneTest, EveryLevelSceneBuildsWithItsCastInTheControllersSets) {
+    for (int id = 1; id <= 10; ++id) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Level_%02d", id);
+        Open(name);
+        Problem01::Controller01* controller = Controller();
+        ASSERT_NE(controller, nullptr) << name;
+        EXPECT_TRUE(controller->boat) << name;
+        ASSERT_TRUE(controller->levelData) << name;
+        const auto cast = Engine::FindObjectsOfType<PassengerOld>(true);
+        EXPECT_EQ(controller->originalSet.size() + controller->destinationSet.size(), cast.size())
+            << name;
+        EXPECT_EQ(controller->State(), PlayingState::Selecting) << name;
+        for (const auto& p : controller->originalSet) {
+            ASSERT_TRUE(p) << name;
+            // Named after the kind: "Goat", or "Strong#2" where the kind repeats.
+            const std::string kind(EnumName(p->objectType));
+            EXPECT_EQ(p->gameObject()->name().rfind(kind, 0), 0u) << name;
+            EXPECT_EQ(p->Location(), ObjectLocation::OriginalBank) << name;
+        }
+    }
+}
+
+TEST_F(LegacySceneTest, ABrokenRuleLiftsTheGuiltyAndUndoPutsThemBack) {
+    Open("Level_02");
+    Problem01::Controller01* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    Character("Weak#1")->HandleClick();
+    Character("Weak#2")->HandleClick();
+    Go();
+    runtime->StepFrames(100, kDt);  // past the middle of a 3 s crossing
+    ASSERT_EQ(controller->State(), PlayingState::Finishing);
+    EXPECT_EQ(controller->FailDescription(), "3 prisoners beat 1 cop.");
+    ASSERT_FALSE(controller->FailPassengers().empty());
+    for (const auto& p : controller->FailPassengers()) {
+        EXPECT_EQ(p->sortingGroup->sortingLayerName, "WorldSpaceUI");
+        EXPECT_EQ(p->sortingGroup->sortingOrder, 2);
+    }
+    const auto guilty = controller->FailPassengers();
+    Core::Event::EventManager::GetEventObject<UndoTurnEvent>()->Invoke();
+    runtime->StepFrames(1, kDt);
+    EXPECT_EQ(controller->State(), PlayingState::Selecting);
+    for (const auto& p : guilty) {
+        EXPECT_EQ(p->sortingGroup->sortingLayerName, "Character");
+        EXPECT_EQ(p->sortingGroup->sortingOrder, 1);
+    }
+    EXPECT_EQ(controller->boat->Location(), ObjectLocation::OriginalBank);
+}
+
+TEST_F(LegacySceneTest, TheBoatLandsOnceTheCrossingTimeHasPassedOnTheMooringPoint) {
+    Open("Level_01");
+    Problem01::Controller01* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    BoatOld* boat = controller->boat.Get();
+    const float crossing = boat->CrossingTime();
+    EXPECT_NEAR(crossing, 3.6f / 1.2f, 1e-4f);  // not multiplied: 3.6 units at 1.2 a second
+    Character("Farmer")->HandleClick();
+    Character("Goat")->HandleClick();
+    Go();
+    // The first frame in which the summed frame times reach the crossing time.
+    int framesToLand = 0;
+    for (float timer = 0.0f; timer < crossing; timer += kDt) {
+        ++framesToLand;
+    }
+    runtime->StepFrames(framesToLand - 1, kDt);
+    EXPECT_EQ(controller->MoveNum(), 0);
+    EXPECT_EQ(boat->State(), BoatState::Crossing);
+    runtime->StepFrames(1, kDt);
+    EXPECT_EQ(boat->State(), BoatState::Waiting);
+    EXPECT_EQ(boat->Location(), ObjectLocation::DestinationBank);
+    const Engine::Vector3 at = boat->transform()->position();
+    const Engine::Vector3 mooring = boat->destinationPos->position();
+    EXPECT_EQ(at.x, mooring.x);
+    EXPECT_EQ(at.y, mooring.y);
+    EXPECT_EQ(controller->MoveNum(), 1);
+}
+
+TEST_F(LegacySceneTest, EveryShippedDemoPlaysToTheGoalAndHandsTheGameBack) {
+    for (int id = 1; id <= 10; ++id) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Level_%02d", id);
+        Open(name);
+        Problem01::Controller01* controller = Controller();
+        ASSERT_NE(controller, nullptr) << name;
+        Core::Event::EventManager::GetEventObject<StartDemoModeEvent>()->Invoke();
+        ASSERT_EQ(controller->Mode(), GameMode::Demo) << name;
+        // Each step waits a second, a second per boarding, then a 3 s crossing.
+        for (int frame = 0; frame < 60 * 120 && controller->Mode() == GameMode::Demo; ++frame) {
+            runtime->StepFrames(1, kDt);
+        }
+        EXPECT_EQ(controller->Mode(), GameMode::Normal) << name;
+        EXPECT_EQ(controller->DemoError(), "") << name;
+        EXPECT_EQ(controller->MoveNum(), 0) << name;
+        EXPECT_EQ(controller->State(), PlayingState::Selecting) << name;
+        EXPECT_EQ(controller->boat->Location(), ObjectLocation::OriginalBank) << name;
+        // Reaching the goal reopens the tips.
+        auto* tips = Engine::FindObjectOfType<UITipsPopup>(true);
+        ASSERT_NE(tips, nullptr) << name;
+        EXPECT_TRUE(tips->IsShowing()) << name;
+    }
+}
+
+TEST_F(LegacySceneTest, TheStartSceneLoadsOneRecordAFrameAndOpensTheLevelAfterTwoSeconds) {
+    Open(kLegacyStartScene);
+    auto* start = Engine::FindObjectOfType<StartSceneOld>();
+    ASSERT_NE(start, nullptr);
+    const int total = static_cast<int>(CurrentLegacyData().levelDatas.size());
+    ASSERT_EQ(total, 10);
+    // Open ran three frames: the first started the component, each frame loads one record.
+    EXPECT_LT(start->DataLoadingIndex(), total);
+    int frames = 3;
+    while (Engine::FindObjectOfType<StartSceneOld>() != nullptr && frames < 1000) {
+        runtime->StepFrames(1, kDt);
+        ++frames;
+    }
+    // 2 s at 0.02 s a frame, then the switch at the end of the frame.
+    EXPECT_GE(static_cast<float>(frames) * kDt, StartSceneOld::MIN_LOADING_TIME);
+    EXPECT_LE(static_cast<float>(frames) * kDt, StartSceneOld::MIN_LOADING_TIME + 0.1f);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(runtime->scenes().activeScene().name(), "Level_01");
+}
+
+}  // namespace
+}  // namespace Orlek::Tessaly
