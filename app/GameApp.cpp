@@ -19,6 +19,7 @@
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/PlayerDataFolder.h"
 #include "engine/backend/sdl/WindowPlatform.h"
+#include "engine/input/KeyInput.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
@@ -131,16 +132,18 @@ bool LoadFirstScene(Runtime& runtime, GameData& gameData, const AppOptions& opti
 
 // Plays the script, if there is one, into `pointers`; its screenshots come from `platform`.
 std::unique_ptr<ScriptRunner> MakeScriptRunner(std::optional<Script>& script,
-                                               PointerInput& pointers, Platform& platform,
-                                               std::ostream& out) {
+                                               PointerInput& pointers, KeyInput& keys,
+                                               Platform& platform, std::ostream& out) {
     if (!script) {
         return nullptr;
     }
     auto screenshot = [&platform](const std::string& path, std::string& error) {
         return platform.SaveScreenshot(path, error);
     };
-    return std::make_unique<ScriptRunner>(std::move(*script), pointers.queue(),
-                                          std::move(screenshot), out);
+    auto runner = std::make_unique<ScriptRunner>(std::move(*script), pointers.queue(),
+                                                 std::move(screenshot), out);
+    runner->SetKeyQueue(keys.queue());
+    return runner;
 }
 
 // Runs the script's commands due this frame. A failed command ends the run with its exit code;
@@ -164,9 +167,11 @@ void PlayScript(ScriptRunner& runner, bool endsWithScript, Runtime& runtime, int
 }
 
 // Runs frames until the budget is spent or something quits; false (reported) when one threw.
-bool RunFrames(Runtime& runtime, FrameLoopOptions loop, std::ostream& err) {
+bool RunFrames(Runtime& runtime, Platform& platform, FrameLoopOptions loop, std::ostream& err) {
     try {
-        FrameLoop(runtime).Run(loop);
+        FrameLoop frames(runtime);
+        frames.SetSuspended([&platform] { return platform.suspended(); });
+        frames.Run(loop);
     } catch (const std::exception& e) {
         err << "tessaly: error: " << e.what() << "\n";
         return false;
@@ -215,25 +220,29 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
 
-    // Each frame: the platform's events, then the script's commands, then pointer dispatch.
+    // Each frame: the platform's events, then the script's commands, then pointer and key
+    // dispatch.
     PointerInput pointers;
-    const std::unique_ptr<ScriptRunner> runner = MakeScriptRunner(script, pointers, *platform, out);
+    KeyInput keys;
+    const std::unique_ptr<ScriptRunner> runner =
+        MakeScriptRunner(script, pointers, keys, *platform, out);
     const bool endsWithScript = platform->endsWithScript() && options.frames < 0;
     int exitCode = 0;
     runtime.SetInputHook([&] {
-        if (platform->PumpEvents(pointers.queue())) {
+        if (platform->PumpEvents(pointers.queue(), keys.queue())) {
             runtime.RequestQuit();
         }
         if (runner) {
             PlayScript(*runner, endsWithScript, runtime, exitCode, err);
         }
         pointers.Process();
+        keys.Process();
     });
     runtime.SetRenderHook([&] { platform->Present(BuildFrame()); });
 
     FrameLoopOptions loop = platform->frameTiming();
     loop.maxFrames = options.frames;
-    if (!RunFrames(runtime, loop, err)) {
+    if (!RunFrames(runtime, *platform, loop, err)) {
         exitCode = 1;
     }
     if (!options.screenshot.empty() && !SaveLastFrame(*platform, options.screenshot, err)) {

@@ -154,6 +154,14 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
                 error("tap-object needs an object name or path");
                 return script;
             }
+        } else if (word == "key") {
+            cmd.kind = ScriptCommand::Kind::Key;
+            if (!KeyFromName(rest, cmd.key)) {
+                error(
+                    "key needs a key the game plays with: Escape, Return, space, Tab, "
+                    "shift+Tab, Left, Right, Up, Down, z or r");
+                return script;
+            }
         } else if (word == "screenshot") {
             cmd.kind = ScriptCommand::Kind::Screenshot;
             cmd.name = std::string(rest);
@@ -189,7 +197,7 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
             }
         } else {
             error("unknown command '" + std::string(word) +
-                  "' (commands: wait, tap, tap-object, screenshot, expect, quit)");
+                  "' (commands: wait, tap, tap-object, key, screenshot, expect, quit)");
             return script;
         }
         script.commands.push_back(std::move(cmd));
@@ -291,9 +299,10 @@ void ScriptRunner::Tick() {
         if (!Run(command)) {
             return;
         }
-        // A tap is handled in this frame's input phase; the next command sees its result.
+        // A tap or key is handled in this frame's input phase; the next command sees its result.
         if (command.kind == ScriptCommand::Kind::Tap ||
-            command.kind == ScriptCommand::Kind::TapObject) {
+            command.kind == ScriptCommand::Kind::TapObject ||
+            command.kind == ScriptCommand::Kind::Key) {
             return;
         }
     }
@@ -322,6 +331,12 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
             Tap(point);
             return true;
         }
+        case ScriptCommand::Kind::Key:
+            if (keys_ == nullptr) {
+                return Fail(command, "no keyboard in this run");
+            }
+            keys_->Push(command.key);
+            return true;
         case ScriptCommand::Kind::Screenshot: {
             std::string error;
             if (!screenshot_ || !screenshot_(command.name, error)) {

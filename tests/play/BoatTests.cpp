@@ -92,7 +92,7 @@ struct LoadCase {
     int capacity;
     std::vector<size_t> riders;
     const char* label;
-    bool red;
+    bool full;
     float fill;  ///< the fill image's amount once its 0.5 s tween has run
 };
 
@@ -102,15 +102,14 @@ void PrintTo(const LoadCase& c, std::ostream* out) {
 
 class BoatLoadTest : public BoatTest, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(BoatLoadTest, LabelRoundsUpAndTurnsRedWhenFull) {
+TEST_P(BoatLoadTest, LabelRoundsUpAndSaysAndShowsWhenFull) {
     const LoadCase& c = GetParam();
     BuildBoat(c.slots, c.type, c.capacity);
     for (size_t i : c.riders) {
         boat->AcceptPassenger(Cast(i));
     }
     EXPECT_EQ(LoadLabel(), c.label);
-    const Engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
-    EXPECT_EQ(boat->loadText->color, c.red ? red : Engine::Color::White());
+    EXPECT_EQ(boat->loadText->color, c.full ? Boat::kFullLoadColor : Engine::Color::White());
     Step(6);  // past the 0.5 s fill tween
     ASSERT_TRUE(boat->loadImageSlider);
     EXPECT_NEAR(boat->loadImageSlider->fillAmount(), c.fill, 1e-5f);
@@ -121,13 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadCase{"SlotsEmpty", 3, BoatLoadType::Slot, 0, {}, "0%", false, 0.0f},
         LoadCase{"OneSlotRoundsUp", 3, BoatLoadType::Slot, 0, {1}, "34%", false, 1.0f / 3.0f},
-        LoadCase{"SlotsFull", 3, BoatLoadType::Slot, 0, {0, 1, 2}, "100%", true, 1.0f},
+        LoadCase{"SlotsFull", 3, BoatLoadType::Slot, 0, {0, 1, 2}, "100% full", true, 1.0f},
         LoadCase{"WeightBelowCapacity", 3, BoatLoadType::Weight, 100, {0, 2}, "80%", false, 0.8f},
-        LoadCase{"WeightAtCapacity", 3, BoatLoadType::Weight, 100, {0, 1}, "100%", true, 1.0f},
-        LoadCase{"WeightOverCapacity", 3, BoatLoadType::Weight, 100, {0, 1, 2}, "120%", true, 1.0f},
+        LoadCase{"WeightAtCapacity", 3, BoatLoadType::Weight, 100, {0, 1}, "100% full", true, 1.0f},
+        LoadCase{
+            "WeightOverCapacity", 3, BoatLoadType::Weight, 100, {0, 1, 2}, "120% over", true, 1.0f},
         // A capacity of 0 is a content slip; it must not divide by zero.
         LoadCase{"ZeroCapacityEmpty", 3, BoatLoadType::Weight, 0, {}, "0%", false, 0.0f},
-        LoadCase{"ZeroCapacityLoaded", 3, BoatLoadType::Weight, 0, {2}, "100%", true, 1.0f}),
+        LoadCase{"ZeroCapacityLoaded", 3, BoatLoadType::Weight, 0, {2}, "100% full", true, 1.0f}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BoatTest, CrossingTakesItsTimeAnnouncesTheMiddleOnceAndLandsAtTheMooringPoint) {
@@ -195,7 +195,7 @@ TEST_F(BoatTest, RevertBringsTheBoatAndItsPassengersBackToTheBankLeft) {
     EXPECT_EQ(Seats(), (std::vector<int>{0, 1}));
     EXPECT_EQ(Cast(1)->transform()->position(), boat->slotTransforms[1]->position());
     EXPECT_EQ(Cast(1)->transform()->localScale(), Vector3::One());
-    EXPECT_EQ(LoadLabel(), "100%");
+    EXPECT_EQ(LoadLabel(), "100% full");
 
     // Failed on landing: the location is toggled back.
     boat->SetState(BoatState::Crossing);

@@ -97,6 +97,15 @@ bool SdlWindow::Open(const WindowOptions& options, bool software) {
     return true;
 }
 
+void SdlWindow::ToggleFullscreen() {
+    if (!window_) {
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    RefreshSize();
+}
+
 void SdlWindow::RefreshSize() {
     if (!renderer_ || !painter_) {
         return;

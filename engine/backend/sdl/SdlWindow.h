@@ -30,6 +30,8 @@ public:
     SdlRenderer& painter() { return *painter_; }
     /// Re-reads the drawable size after a resize.
     void RefreshSize();
+    /// Switches between the window and the desktop-filling fullscreen.
+    void ToggleFullscreen();
 
 private:
     struct WindowDeleter {

@@ -1,6 +1,7 @@
 // The window back end's parts, in the order they start: window, events, sound.
 #include "engine/backend/sdl/WindowPlatform.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "engine/audio/AudioOutput.h"
@@ -48,12 +49,22 @@ bool WindowPlatform::ok() const {
     return parts_->presenter != nullptr;
 }
 
-bool WindowPlatform::PumpEvents(PointerQueue& pointers) {
+bool WindowPlatform::PumpEvents(PointerQueue& pointers, KeyQueue& keys) {
     if (!ok()) {
         return false;
     }
     SdlWindow& window = parts_->window;
-    const WindowEvents happened = parts_->events->Pump(pointers, window.painter().letterbox(), 0);
+    // A suspended game waits for events instead of spinning.
+    const WindowEvents happened =
+        parts_->events->Pump(pointers, keys, window.painter().letterbox(), suspended_ ? 100 : 0);
+    if (happened.toggleFullscreen) {
+        window.ToggleFullscreen();
+    }
+    if (happened.focusLost) {
+        Suspend(true);
+    } else if (happened.focusGained) {
+        Suspend(false);
+    }
     if (happened.resized) {
         window.RefreshSize();
     }
@@ -63,8 +74,24 @@ bool WindowPlatform::PumpEvents(PointerQueue& pointers) {
     return happened.quit;
 }
 
+void WindowPlatform::Suspend(bool suspend) {
+    if (suspend == suspended_) {
+        return;
+    }
+    suspended_ = suspend;
+    if (parts_->audio) {
+        parts_->audio->SetPaused(suspend);
+    }
+    // Said on stdout so that a player (and the window tests) can see what the game did.
+    std::printf(suspend ? "window: focus lost, sound paused\n" : "window: focus back, sound on\n");
+    std::fflush(stdout);
+    if (!suspend) {
+        parts_->presenter->RepaintAll();
+    }
+}
+
 void WindowPlatform::Present(DrawList frame) {
-    if (ok()) {
+    if (ok() && !suspended_) {
         parts_->presenter->Present(std::move(frame));
     }
 }

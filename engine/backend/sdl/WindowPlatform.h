@@ -22,7 +22,8 @@ public:
 
     bool ok() const override;
     const std::string& error() const override { return error_; }
-    bool PumpEvents(PointerQueue& pointers) override;
+    bool PumpEvents(PointerQueue& pointers, KeyQueue& keys) override;
+    bool suspended() const override { return suspended_; }
     void Present(DrawList frame) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     FrameLoopOptions frameTiming() const override;
@@ -36,7 +37,10 @@ public:
 private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
+    void Suspend(bool suspend);
+
     float fixedFrameTime_;
+    bool suspended_ = false;
     std::string error_;
 };
 
