@@ -17,6 +17,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/backend/Platform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/DisplayCheck.h"
 #include "engine/backend/sdl/PlayerDataFolder.h"
 #include "engine/backend/sdl/WindowPlatform.h"
 #include "engine/input/KeyInput.h"
@@ -193,7 +194,9 @@ bool SaveLastFrame(Platform& platform, const std::string& path, std::ostream& er
 
 int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     Application::SetContentDir(ContentFolder(options));
-    Application::SetPersistentDataPath(PlayerDataFolder(options.dataDir, "Orlek", "Tessaly"));
+    // Earlier builds kept the data in SDL's preference folder, Orlek/Tessaly.
+    Application::SetPersistentDataPath(
+        PlayerDataFolder(options.dataDir, "tessaly", "Orlek/Tessaly"));
     ApplySafeArea(options);
     std::optional<Script> script;
     if (!LoadScript(options, script, err)) {
@@ -205,6 +208,11 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     }
     StartScene::SetSkipMinLoading(options.skipMinLoading);
 
+    if (const std::string noDisplay = options.headless ? "" : MissingDisplay();
+        !noDisplay.empty()) {
+        err << "tessaly: " << noDisplay << "\n";
+        return 1;
+    }
     const std::unique_ptr<Platform> platform = MakePlatform(options, out);
     if (!platform->ok()) {
         err << "tessaly: " << platform->error() << "\n";
