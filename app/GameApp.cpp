@@ -18,6 +18,7 @@
 #include "engine/backend/Platform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/DisplayCheck.h"
+#include "engine/backend/sdl/ExecutableFolder.h"
 #include "engine/backend/sdl/PlayerDataFolder.h"
 #include "engine/backend/sdl/WindowPlatform.h"
 #include "engine/input/KeyInput.h"
@@ -39,11 +40,22 @@ using namespace Orlek::Engine;
 
 namespace {
 
+// The content named on the command line; else what was installed beside the game; else the
+// source tree's.
 std::string ContentFolder(const AppOptions& options) {
     if (!options.contentDir.empty()) {
         return options.contentDir;
     }
     std::error_code ec;
+#ifdef TESSALY_INSTALLED_CONTENT_DIR
+    if (const std::string exe = ExecutableFolder(); !exe.empty()) {
+        const std::string installed =
+            (std::filesystem::path(exe) / TESSALY_INSTALLED_CONTENT_DIR).lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) {
+            return installed;
+        }
+    }
+#endif
     if (std::filesystem::is_directory(TESSALY_DEFAULT_CONTENT_DIR, ec)) {
         return TESSALY_DEFAULT_CONTENT_DIR;
     }
