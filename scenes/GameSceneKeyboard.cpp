@@ -8,6 +8,7 @@
 #include "ui/UIHUD.h"
 #include "ui/UIKeyboardPlay.h"
 #include "ui/UIQuitPopup.h"
+#include "ui/UISettings.h"
 
 namespace Orlek::Tessaly {
 
@@ -15,6 +16,12 @@ using namespace Orlek::Engine;
 using UiBuilder::ChildBox;
 
 namespace {
+
+constexpr const char* kKeysHelp =
+    "Keys: Tab or arrows move, Enter presses\n"
+    "Space rows, Z undoes, R resets\n"
+    "Esc closes, or asks to quit\n"
+    "F11 fullscreen, Ctrl+Q quits";
 
 // A frame of four bars round a box that the keyboard component moves and sizes.
 RectTransform* Ring(Scene& scene, const std::string& name, Transform* canvas, Color color,
@@ -74,6 +81,14 @@ UIQuitPopup* BuildQuitPopup(Scene& scene) {
     return popup;
 }
 
+// The keys, under the settings card where the player looks for how to play.
+void AddKeysHelp(Scene& scene, UISettings& settings) {
+    RectTransform* box = UiBuilder::ScreenBox(scene, "KeysHelp", settings.transform(),
+                                              UiBuilder::Edge::Centre, 540, 1460, 1000, 230);
+    Text* text = UiBuilder::AddText(box, kKeysHelp, 34.0f, Color::White());
+    text->lineSpacing = 1.2f;
+}
+
 }  // namespace
 
 void BuildKeyboardPlay(GameSceneParts& parts) {
@@ -86,6 +101,9 @@ void BuildKeyboardPlay(GameSceneParts& parts) {
         Ring(scene, "FocusRing", canvas, Color::FromBytes(0xff, 0xd5, 0x4f), 8.0f);
     keyboard->hoverRing = Ring(scene, "HoverRing", canvas, Color{1.0f, 1.0f, 1.0f, 0.7f}, 4.0f);
     keyboard->quitPopup = quit;
+    if (parts.settingsPopup != nullptr) {
+        AddKeysHelp(scene, *parts.settingsPopup);
+    }
     if (parts.hud != nullptr) {
         if (Button* go = parts.hud->goButton.Get()) {
             keyboard->goButton = go->gameObject();

@@ -7,6 +7,7 @@
 
 #include "engine/input/PointerEvent.h"
 #include "engine/input/TapTargets.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/FindObject.h"
 #include "ui/UIPopupBase.h"
 
@@ -41,6 +42,20 @@ std::vector<std::size_t> DrawPath(const Transform* t) {
     }
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+// What the focus goes over: the tap targets less the layers over the whole screen (a popup's
+// tap-to-close background), which Esc closes anyway.
+std::vector<GameObject*> FocusTargets() {
+    std::vector<GameObject*> targets = TapTargets();
+    const float screenWidth = static_cast<float>(Screen::width());
+    const float screenHeight = static_cast<float>(Screen::height());
+    std::erase_if(targets, [&](GameObject* target) {
+        Rect rect;
+        return ScreenRectOf(*target, rect) && rect.width >= screenWidth &&
+               rect.height >= screenHeight;
+    });
+    return targets;
 }
 
 }  // namespace
@@ -96,7 +111,7 @@ bool UIKeyboardPlay::Back() {
 }
 
 void UIKeyboardPlay::MoveFocus(const KeyEvent& event) {
-    const std::vector<GameObject*> targets = TapTargets();
+    const std::vector<GameObject*> targets = FocusTargets();
     if (targets.empty()) {
         focused_ = nullptr;
         return;

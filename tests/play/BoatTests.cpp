@@ -130,6 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"ZeroCapacityLoaded", 3, BoatLoadType::Weight, 0, {2}, "100% full", true, 1.0f}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// WCAG contrast of the full load's figure on what lies under it: the load pill (#3d3350 at 72%,
+// tinted to 45%) over the lightest green of the fill (#9ee36a).
+TEST(BoatLoadColour, TheFullLoadReadsOnItsBarAndIsNoErrorRed) {
+    auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    auto luminance = [&](float r, float g, float b) {
+        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+    };
+    auto over = [](float top, float bottom) { return 0.72f * top * 0.45f + 0.28f * bottom; };
+    const float backdrop =
+        luminance(over(0x3d / 255.0f, 0x9e / 255.0f), over(0x33 / 255.0f, 0xe3 / 255.0f),
+                  over(0x50 / 255.0f, 0x6a / 255.0f));
+    const Engine::Color c = Boat::kFullLoadColor;
+    const float figure = luminance(c.r, c.g, c.b);
+    EXPECT_GE((figure + 0.05f) / (backdrop + 0.05f), 4.5f);
+    EXPECT_GT(c.g, 0.5f) << "a warm amber, not the red of an error";
+}
+
 TEST_F(BoatTest, CrossingTakesItsTimeAnnouncesTheMiddleOnceAndLandsAtTheMooringPoint) {
     BuildBoat();
     boat->AcceptPassenger(Cast(0));
