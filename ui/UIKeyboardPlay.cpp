@@ -102,6 +102,11 @@ bool UIKeyboardPlay::Back() {
         // one; the fail and success popups want an answer.
         return Press(FindActive(*top->gameObject(), "CloseButton"));
     }
+    // On the game screen Esc first puts the focus away (so that Enter rows again), then asks.
+    if (focused_) {
+        focused_ = nullptr;
+        return true;
+    }
     if (UIPopupBase* quit = quitPopup.Get()) {
         quit->Show(true);
         quit->BringToFront();

@@ -18,7 +18,7 @@ class PointerQueue;
 
 /// One parsed script line.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapObject, Key, Screenshot, Expect, Quit };
+    enum class Kind { Wait, Tap, TapObject, Key, Screenshot, Expect, WaitUntil, Quit };
     enum class Expectation { Active, Inactive, Text };
 
     Kind kind = Kind::Quit;
@@ -57,6 +57,9 @@ public:
 
     ScriptRunner(Script script, PointerQueue& pointers, ScreenshotFn screenshot, std::ostream& out);
 
+    /// How long `wait-until` waits, in game seconds, before the script fails.
+    static constexpr double kWaitUntilLimit = 30.0;
+
     /// Where `key` commands press their keys; without it they fail.
     void SetKeyQueue(KeyQueue& keys) { keys_ = &keys; }
 
@@ -74,6 +77,8 @@ public:
 private:
     bool Run(const ScriptCommand& command);
     bool Fail(const ScriptCommand& command, const std::string& why);
+    /// Why the command's expectation does not hold now; empty when it does.
+    static std::string Unmet(const ScriptCommand& command);
     void Tap(Vector2 screenPoint);
 
     Script script_;
@@ -83,6 +88,8 @@ private:
     std::ostream& out_;
     size_t next_ = 0;
     double waitUntil_ = -1.0;
+    const ScriptCommand* awaiting_ = nullptr;  ///< a wait-until still waiting
+    double awaitingDeadline_ = 0.0;
     bool finished_ = false;
     bool quit_ = false;
     bool failed_ = false;

@@ -137,7 +137,10 @@ TEST_F(KeyboardPlayTest, SpaceAndEnterRowZUndoesAFailureAndRResets) {
 
     Press(Key::Enter);
     ASSERT_TRUE(Seated("Farmer"));
-    Press(Key::Space);  // rows: the wolf is left with the goat
+    Press(Key::Escape);
+    EXPECT_EQ(Keyboard().focused(), nullptr) << "Esc puts the focus away first";
+    EXPECT_FALSE(Popup<UIQuitPopup>().IsShowing());
+    Press(Key::Enter);  // rows: the wolf is left with the goat
     EXPECT_EQ(TheBoat().State(), BoatState::Crossing);
     Wait(3.0f);
     ASSERT_TRUE(Popup<UIFailPopup>().IsShowing());

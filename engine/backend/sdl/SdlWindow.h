@@ -32,6 +32,8 @@ public:
     void RefreshSize();
     /// Switches between the window and the desktop-filling fullscreen.
     void ToggleFullscreen();
+    /// True while the window fills the desktop.
+    bool fullscreen() const;
 
 private:
     struct WindowDeleter {

@@ -59,6 +59,8 @@ bool WindowPlatform::PumpEvents(PointerQueue& pointers, KeyQueue& keys) {
         parts_->events->Pump(pointers, keys, window.painter().letterbox(), suspended_ ? 100 : 0);
     if (happened.toggleFullscreen) {
         window.ToggleFullscreen();
+        std::printf("window: %s\n", window.fullscreen() ? "fullscreen" : "windowed");
+        std::fflush(stdout);
     }
     if (happened.focusLost) {
         Suspend(true);
@@ -82,8 +84,12 @@ void WindowPlatform::Suspend(bool suspend) {
     if (parts_->audio) {
         parts_->audio->SetPaused(suspend);
     }
-    // Said on stdout so that a player (and the window tests) can see what the game did.
-    std::printf(suspend ? "window: focus lost, sound paused\n" : "window: focus back, sound on\n");
+    // Said on stdout, from the sound layer's own state, so that a player (and the window
+    // tests) can see what the game did.
+    const char* sound = !hasSound()               ? "no sound"
+                        : parts_->audio->paused() ? "sound paused"
+                                                  : "sound on";
+    std::printf("window: %s, %s\n", suspend ? "focus lost" : "focus back", sound);
     std::fflush(stdout);
     if (!suspend) {
         parts_->presenter->RepaintAll();

@@ -1,5 +1,5 @@
 // The script's `key NAME` command: key names as xdotool spells them, and playback into the key
-// queue, one frame per key like a tap.
+// queue, one frame per key like a tap; and `wait-until`, which waits for what others press.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,6 +8,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/input/KeyEvent.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/scene/GameObject.h"
 
 namespace Orlek::Engine {
 namespace {
@@ -66,6 +67,30 @@ TEST(KeyScript, EachKeyTakesAFrameAndWithoutAKeyboardTheScriptFails) {
     deaf.Tick();
     EXPECT_EQ(deaf.exitCode(), 1);
     EXPECT_NE(deaf.failure().find("no keyboard"), std::string::npos) << deaf.failure();
+}
+
+// wait-until lets a script wait for input from outside it (a window test pressing real keys).
+TEST(KeyScript, WaitUntilHoldsTheScriptUntilTheExpectationHoldsOrItsLimit) {
+    Runtime runtime;
+    GameObject* popup = GameObject::Create("Popup");
+    PointerQueue pointers;
+    std::ostringstream out;
+    ScriptRunner runner(Script::Parse("wait-until Popup inactive\nquit\n", "w.txt"), pointers, {},
+                        out);
+    runtime.SetInputHook([&runner] { runner.Tick(); });
+    runtime.StepFrames(10, 0.1f);
+    EXPECT_FALSE(runner.finished());
+    popup->SetActive(false);
+    runtime.StepFrames(1, 0.1f);
+    EXPECT_TRUE(runner.quitRequested());
+
+    ScriptRunner stuck(Script::Parse("wait-until Popup active\nquit\n", "w.txt"), pointers, {},
+                       out);
+    runtime.SetInputHook([&stuck] { stuck.Tick(); });
+    runtime.StepFrames(static_cast<int>(ScriptRunner::kWaitUntilLimit) + 2, 1.0f);
+    EXPECT_EQ(stuck.exitCode(), 1);
+    EXPECT_NE(stuck.failure().find("'Popup' is inactive"), std::string::npos) << stuck.failure();
+    runtime.SetInputHook({});
 }
 
 }  // namespace
