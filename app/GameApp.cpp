@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/ExecutableFolder.h"
 #include "engine/backend/sdl/PlayerDataFolder.h"
 #include "engine/backend/sdl/WindowPlatform.h"
+#include "engine/backend/sdl/WindowState.h"
 #include "engine/input/KeyInput.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
@@ -127,6 +128,15 @@ std::unique_ptr<Platform> MakePlatform(const AppOptions& options, std::ostream& 
     window.height = options.windowHeight;
     window.fullscreen = options.fullscreen;
     window.renderer = ChoiceOf(options.renderer);
+    // The window comes back as the player left it, unless the command line says otherwise.
+    window.statePath = Application::persistentDataPath() + "/window.json";
+    if (const auto kept = LoadWindowState(window.statePath); kept && !options.windowChosen) {
+        window.width = kept->width;
+        window.height = kept->height;
+        window.x = kept->x;
+        window.y = kept->y;
+        window.fullscreen = kept->fullscreen;
+    }
     return std::make_unique<WindowPlatform>(window, options.fixedDt);
 }
 

@@ -97,6 +97,8 @@ void SdlEvents::Handle(const SDL_Event& event, PointerQueue& queue, KeyQueue& ke
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
+                // On another monitor the pixels per point (HiDPI) may differ.
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                     out.resized = true;
                     out.exposed = true;
                     break;
@@ -113,6 +115,9 @@ void SdlEvents::Handle(const SDL_Event& event, PointerQueue& queue, KeyQueue& ke
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     out.focusGained = true;
                     out.focusLost = false;
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    out.moved = true;
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     queue.Push({PointerAction::Leave, 0, {}});

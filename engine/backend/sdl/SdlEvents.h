@@ -16,6 +16,7 @@ struct WindowEvents {
     bool exposed = false;           ///< the window must be drawn again even if nothing changed
     bool any = false;               ///< any event arrived
     bool toggleFullscreen = false;  ///< F11
+    bool moved = false;             ///< the window moved on the desktop
     bool focusLost = false;         ///< the window lost the keyboard focus or was minimised
     bool focusGained = false;       ///< it has the focus again
 };

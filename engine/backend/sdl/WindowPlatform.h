@@ -6,6 +6,7 @@
 
 #include "engine/backend/Platform.h"
 #include "engine/backend/sdl/WindowOptions.h"
+#include "engine/backend/sdl/WindowState.h"
 
 namespace Orlek::Engine {
 
@@ -38,9 +39,13 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
     void Suspend(bool suspend);
+    /// Notes the window's size, place and fullscreen choice, kept at once when they changed.
+    void KeepWindowState();
 
     float fixedFrameTime_;
     bool suspended_ = false;
+    std::string statePath_;
+    WindowState state_;
     std::string error_;
 };
 
