@@ -1,7 +1,7 @@
 // Playing with the keyboard, and showing what the mouse is over: Esc closes the top popup, puts
-// the focus away, or asks whether to quit, Enter presses the focused control (rows when none has the focus), Space
-// rows (presses the focused button over a popup), Z undoes a failed crossing, R resets, Tab and
-// the arrows move a visible focus over what can be tapped.
+// the focus away, or asks whether to quit, Enter presses the focused control (rows when none has
+// the focus), Space rows (presses the focused button over a popup), Z undoes a failed crossing, R
+// resets, Tab and the arrows move a visible focus over what can be tapped.
 #pragma once
 
 #include "engine/input/KeyInput.h"

@@ -12,6 +12,7 @@
 #include "data/store/GameData.h"
 #include "data/store/LevelDataMainSO.h"
 #include "engine/Runtime.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/KeyInput.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/input/TapTargets.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/FindObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "play/Boat.h"
 #include "play/Passenger.h"
 #include "scenes/GameSceneBuilder.h"
@@ -207,6 +209,26 @@ TEST_F(KeyboardPlayTest, TheHullIsGoASeatedCharacterItselfAndHoverShowsWhichIsHi
     Engine::TapObject(*Named("Boat"));
     Wait(0.1f);
     EXPECT_EQ(TheBoat().State(), BoatState::Crossing) << "a tap on the hull is Go";
+}
+
+TEST_F(KeyboardPlayTest, AfterAWinTheGoButtonStopsPulsing) {
+    const Engine::Animator* go = Named("GoButton")->GetComponent<Engine::Animator>();
+    ASSERT_NE(go, nullptr);
+    // Level 1's seven crossings; the farmer stays seated after each landing.
+    const std::vector<std::vector<std::string>> crossings = {
+        {"Goat", "Farmer"}, {}, {"Wolf"}, {"Goat"}, {"Cabbage"}, {}, {"Goat"}};
+    for (const auto& boarding : crossings) {
+        for (const std::string& name : boarding) {
+            Engine::TapObject(*Named(name));
+            Wait(0.1f);
+        }
+        EXPECT_EQ(go->CurrentState(), "Zoom") << "Go pulses with a rower aboard";
+        Press(Key::Space);
+        Wait(3.0f);
+    }
+    ASSERT_EQ(Named("MoveValue")->GetComponentInChildren<Engine::Text>()->text(), "7");
+    EXPECT_TRUE(Seated("Farmer"));
+    EXPECT_EQ(go->CurrentState(), "Idle") << "nothing is left to row";
 }
 
 }  // namespace
