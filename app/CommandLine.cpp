@@ -106,6 +106,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& 
         exitCode = 2;
         return std::nullopt;
     }
+    options.windowChosen = !window.empty() || options.fullscreen;
     if (!options.safeArea.empty()) {
         float v[4];
         char tail = 0;

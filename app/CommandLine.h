@@ -20,6 +20,7 @@ struct AppOptions {
     int windowWidth = 540;   ///< window (or headless picture) size in pixels
     int windowHeight = 960;
     bool fullscreen = false;
+    bool windowChosen = false;  ///< --window or --fullscreen given: the remembered window yields
     std::string renderer = "auto";      ///< auto | software | opengl
     std::string scene;                  ///< scene to start; empty: the default scene
     bool legacy = false;                ///< start in the legacy start scene

@@ -18,8 +18,12 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/backend/Platform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/DisplayCheck.h"
+#include "engine/backend/sdl/ExecutableFolder.h"
 #include "engine/backend/sdl/PlayerDataFolder.h"
 #include "engine/backend/sdl/WindowPlatform.h"
+#include "engine/backend/sdl/WindowState.h"
+#include "engine/input/KeyInput.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
@@ -38,11 +42,22 @@ using namespace Orlek::Engine;
 
 namespace {
 
+// The content named on the command line; else what was installed beside the game; else the
+// source tree's.
 std::string ContentFolder(const AppOptions& options) {
     if (!options.contentDir.empty()) {
         return options.contentDir;
     }
     std::error_code ec;
+#ifdef TESSALY_INSTALLED_CONTENT_DIR
+    if (const std::string exe = ExecutableFolder(); !exe.empty()) {
+        const std::string installed =
+            (std::filesystem::path(exe) / TESSALY_INSTALLED_CONTENT_DIR).lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) {
+            return installed;
+        }
+    }
+#endif
     if (std::filesystem::is_directory(TESSALY_DEFAULT_CONTENT_DIR, ec)) {
         return TESSALY_DEFAULT_CONTENT_DIR;
     }
@@ -114,6 +129,15 @@ std::unique_ptr<Platform> MakePlatform(const AppOptions& options, std::ostream& 
     window.height = options.windowHeight;
     window.fullscreen = options.fullscreen;
     window.renderer = ChoiceOf(options.renderer);
+    // The window comes back as the player left it, unless the command line says otherwise.
+    window.statePath = Application::persistentDataPath() + "/window.json";
+    if (const auto kept = LoadWindowState(window.statePath); kept && !options.windowChosen) {
+        window.width = kept->width;
+        window.height = kept->height;
+        window.x = kept->x;
+        window.y = kept->y;
+        window.fullscreen = kept->fullscreen;
+    }
     return std::make_unique<WindowPlatform>(window, options.fixedDt);
 }
 
@@ -138,16 +162,18 @@ bool LoadFirstScene(Runtime& runtime, GameData& gameData, const AppOptions& opti
 
 // Plays the script, if there is one, into `pointers`; its screenshots come from `platform`.
 std::unique_ptr<ScriptRunner> MakeScriptRunner(std::optional<Script>& script,
-                                               PointerInput& pointers, Platform& platform,
-                                               std::ostream& out) {
+                                               PointerInput& pointers, KeyInput& keys,
+                                               Platform& platform, std::ostream& out) {
     if (!script) {
         return nullptr;
     }
     auto screenshot = [&platform](const std::string& path, std::string& error) {
         return platform.SaveScreenshot(path, error);
     };
-    return std::make_unique<ScriptRunner>(std::move(*script), pointers.queue(),
-                                          std::move(screenshot), out);
+    auto runner = std::make_unique<ScriptRunner>(std::move(*script), pointers.queue(),
+                                                 std::move(screenshot), out);
+    runner->SetKeyQueue(keys.queue());
+    return runner;
 }
 
 // Runs the script's commands due this frame. A failed command ends the run with its exit code;
@@ -171,9 +197,11 @@ void PlayScript(ScriptRunner& runner, bool endsWithScript, Runtime& runtime, int
 }
 
 // Runs frames until the budget is spent or something quits; false (reported) when one threw.
-bool RunFrames(Runtime& runtime, FrameLoopOptions loop, std::ostream& err) {
+bool RunFrames(Runtime& runtime, Platform& platform, FrameLoopOptions loop, std::ostream& err) {
     try {
-        FrameLoop(runtime).Run(loop);
+        FrameLoop frames(runtime);
+        frames.SetSuspended([&platform] { return platform.suspended(); });
+        frames.Run(loop);
     } catch (const std::exception& e) {
         err << "tessaly: error: " << e.what() << "\n";
         return false;
@@ -195,7 +223,9 @@ bool SaveLastFrame(Platform& platform, const std::string& path, std::ostream& er
 
 int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     Application::SetContentDir(ContentFolder(options));
-    Application::SetPersistentDataPath(PlayerDataFolder(options.dataDir, "Orlek", "Tessaly"));
+    // Earlier builds kept the data in SDL's preference folder, Orlek/Tessaly.
+    Application::SetPersistentDataPath(
+        PlayerDataFolder(options.dataDir, "tessaly", "Orlek/Tessaly"));
     ApplySafeArea(options);
     std::optional<Script> script;
     if (!LoadScript(options, script, err)) {
@@ -209,6 +239,11 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     const std::unique_ptr<GameServices> services =
         InstallGameServices(options, *gameData->content.settings, gameData->store.get());
 
+    if (const std::string noDisplay = options.headless ? "" : MissingDisplay();
+        !noDisplay.empty()) {
+        err << "tessaly: " << noDisplay << "\n";
+        return 1;
+    }
     const std::unique_ptr<Platform> platform = MakePlatform(options, out);
     if (!platform->ok()) {
         err << "tessaly: " << platform->error() << "\n";
@@ -225,25 +260,29 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
 
-    // Each frame: the platform's events, then the script's commands, then pointer dispatch.
+    // Each frame: the platform's events, then the script's commands, then pointer and key
+    // dispatch.
     PointerInput pointers;
-    const std::unique_ptr<ScriptRunner> runner = MakeScriptRunner(script, pointers, *platform, out);
+    KeyInput keys;
+    const std::unique_ptr<ScriptRunner> runner =
+        MakeScriptRunner(script, pointers, keys, *platform, out);
     const bool endsWithScript = platform->endsWithScript() && options.frames < 0;
     int exitCode = 0;
     runtime.SetInputHook([&] {
-        if (platform->PumpEvents(pointers.queue())) {
+        if (platform->PumpEvents(pointers.queue(), keys.queue())) {
             runtime.RequestQuit();
         }
         if (runner) {
             PlayScript(*runner, endsWithScript, runtime, exitCode, err);
         }
         pointers.Process();
+        keys.Process();
     });
     runtime.SetRenderHook([&] { platform->Present(BuildFrame()); });
 
     FrameLoopOptions loop = platform->frameTiming();
     loop.maxFrames = options.frames;
-    if (!RunFrames(runtime, loop, err)) {
+    if (!RunFrames(runtime, *platform, loop, err)) {
         exitCode = 1;
     }
     if (!options.screenshot.empty() && !SaveLastFrame(*platform, options.screenshot, err)) {

@@ -19,7 +19,6 @@ namespace Orlek::Tessaly {
 namespace {
 constexpr float kSpeedFactor = 150.0f;
 constexpr float kFillDuration = 0.5f;
-constexpr Engine::Color kFullColor{1.0f, 0.0f, 0.0f, 1.0f};
 
 float PlanarDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -266,8 +265,11 @@ void Boat::UpdateLoadDisplay() {
     }
     const bool full = capacity > 0 ? current >= capacity : current > 0;
     if (loadText) {
-        loadText->SetText(Core::FormatText(Strings::BoatLoadFormat, {std::to_string(percent)}));
-        loadText->color = full ? kFullColor : Engine::Color::White();
+        // Full and overloaded are said in words too, not by colour alone.
+        const std::string figure =
+            Core::FormatText(Strings::BoatLoadFormat, {std::to_string(percent)});
+        loadText->SetText(percent > 100 ? figure + " over" : full ? figure + " full" : figure);
+        loadText->color = full ? kFullLoadColor : Engine::Color::White();
     }
     if (loadImageSlider) {
         fillTween.Kill();

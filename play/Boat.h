@@ -20,6 +20,10 @@ class Passenger;
 /// Holds characters in a fixed number of seats and rows them across when told to.
 class Boat : public CrossingObject {
 public:
+    /// The load figure's colour once the boat is full: a warm amber that reads on the dark
+    /// pill over the green bar (contrast above 6:1) and does not look like an error.
+    static constexpr Engine::Color kFullLoadColor = Engine::Color::FromBytes(0xff, 0xd5, 0x4f);
+
     std::vector<Engine::Ref<Engine::Transform>> slotTransforms;  ///< seat anchors, one per seat
     Engine::Ref<Engine::Text> loadText;                          ///< the load as "{0}%"
     Engine::Ref<Engine::Image> loadImageSlider;                  ///< its fill amount shows the load

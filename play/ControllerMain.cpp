@@ -428,6 +428,9 @@ bool ControllerMain::CheckSuccessCondition() {
 // ---- outcomes ---------------------------------------------------------------------------------
 
 void ControllerMain::HandleSuccess() {
+    if (HudScreen* screen = hud.Get()) {
+        screen->StopGoPulse();
+    }
     if (sounds) {
         sounds->TriggerCheeringSfx();
     }

@@ -48,6 +48,8 @@ public:
     virtual void ShowGuideNotice(const std::string& text) = 0;
     /// Shows or hides the HUD's elements.
     virtual void OnShow(bool isShow) = 0;
+    /// Calms the Go button once the level is won: there is nothing left to row.
+    virtual void StopGoPulse() {}
 
 protected:
     ~HudScreen() = default;

@@ -45,6 +45,7 @@ void BuildGameScene(Scene& scene, GameData& data) {
     BuildGamePopups(parts);
     BuildReviewCard(scene);
     BuildHouseAdScreen(scene);
+    BuildKeyboardPlay(parts);
 
     GameObject* managers = scene.CreateGameObject("GameManager");
     auto* timeManager = managers->AddComponent<TimeManager>();

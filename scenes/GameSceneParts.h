@@ -63,5 +63,7 @@ void BuildGameWorld(GameSceneParts& parts);
 void BuildGameHud(GameSceneParts& parts);
 /// The popup canvas.
 void BuildGamePopups(GameSceneParts& parts);
+/// Keyboard play: the quit question, the focus and hover rings (after the HUD).
+void BuildKeyboardPlay(GameSceneParts& parts);
 
 }  // namespace Orlek::Tessaly

@@ -150,7 +150,16 @@ void BuildBoat(GameSceneParts& parts, int seats) {
     auto* look = boatObject->AddComponent<BoatLook>();
     look->back = hull;
     look->front = front;
-    boatObject->AddComponent<BoxCollider2D>();
+    // A tap on the hull is Go: the hull's front board is drawn over the seated characters'
+    // legs, so it takes the tap there, as the player sees it; above it the characters do.
+    // The hull front in boat.svg: x 12..628, y 146..252 (y down, pivot at 320, 215).
+    const Vector2 hullSize{616.0f / kPixelsPerUnit, 106.0f / kPixelsPerUnit};
+    const Vector2 hullCentre{0.0f, (kBoatPivotY - 199.0f) / kPixelsPerUnit};
+    for (GameObject* part : {boatObject, front->gameObject()}) {
+        auto* hitArea = part->AddComponent<BoxCollider2D>();
+        hitArea->size = hullSize;
+        hitArea->offset = hullCentre;
+    }
 
     auto* boat = boatObject->AddComponent<Boat>();
     boat->isBoat = true;
@@ -186,9 +195,9 @@ void BuildBoat(GameSceneParts& parts, int seats) {
         "art/bar_small_fill.svg");
     fill->type = Image::Type::Filled;
     fill->SetFillAmount(0.0f);
-    // A dark pill under the figure: the full load's red text is unreadable on the green fill.
+    // A dark pill under the figure, so that white and the full load's amber read on the green.
     UiBuilder::AddPicture(
-        UiBuilder::ChildBox(scene, "LoadTextBack", display->transform(), 0, 0, 128, 32),
+        UiBuilder::ChildBox(scene, "LoadTextBack", display->transform(), 0, 0, 184, 32),
         "art/hud_panel.svg")
         ->color = Color{0.45f, 0.45f, 0.45f, 1.0f};
     Text* label = UiBuilder::AddText(

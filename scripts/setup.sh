@@ -9,7 +9,8 @@ TESSALY_PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libssl-dev
   fonts-dejavu-core
 )
-TESSALY_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth python3 sqlite3 clang-format)
+TESSALY_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth python3 sqlite3 clang-format
+  xdotool desktop-file-utils appstream)
 
 tessaly_install_missing() {
   local missing=()

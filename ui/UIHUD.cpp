@@ -188,6 +188,12 @@ void UIHUD::OnUpdateGoBtnReceived(bool hasBoatMan) {
     }
 }
 
+void UIHUD::StopGoPulse() {
+    if (Engine::Animator* anim = animGoButton.Get()) {
+        anim->SetTrigger(Defines::ANIM_BUT_IDLE);
+    }
+}
+
 void UIHUD::StartSuggestHint() {
     if (Engine::Animator* anim = animHintButton.Get()) {
         anim->SetTrigger(Defines::ANIM_BUT_HINT_SUGGEST);

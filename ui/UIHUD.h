@@ -57,6 +57,7 @@ public:
     /// Title, objective and whether the skip button shows; then the normal
     /// panels.
     void Init(const std::string& title, const std::string& objective, bool showSkipBtn) override;
+    void StopGoPulse() override;
     /// Normal panels, or the demo panels with the stop button.
     void SetNormalMode(bool isNormal) override;
     /// Shows the key count.

@@ -1,7 +1,10 @@
 // Popup base: the pop-in, tap-to-close wiring and the open/close sounds.
 #include "ui/UIPopupBase.h"
 
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/SfxController.h"
 
 namespace Orlek::Tessaly {
@@ -17,12 +20,19 @@ void UIPopupBase::Show(bool hasTapToClose) {
         txtTapToCloseOnBackground->SetActive(true);
         Engine::Button& button = *backgroundButton;
         button.onClick.RemoveAllListeners();
-        button.onClick.AddListener(this, [this] { Hide(); });
+        button.onClick.AddListener(this, [this] {
+            if (!IsOpening()) {
+                Hide();
+            }
+        });
     }
     gameObject()->SetActive(true);
+    shownAt = Engine::Time::timeAsDouble();
+    GuardOpening(true);
     showTween.Kill();
     showTween = Engine::Tweens::Scale(transform(), 1.0f, kShowDuration).OnComplete([this] {
         isProcessing = false;
+        GuardOpening(false);
         SfxController::Instance()->TriggerOpenPopupSfx();
     });
 }
@@ -45,6 +55,40 @@ void UIPopupBase::HideContent() {
 
 bool UIPopupBase::IsShowing() const {
     return gameObject()->activeInHierarchy();
+}
+
+bool UIPopupBase::IsOpening() const {
+    return shownAt >= 0.0 && Engine::Time::timeAsDouble() < shownAt + kShowDuration;
+}
+
+bool UIPopupBase::HasTapToClose() const {
+    const Engine::GameObject* caption = txtTapToCloseOnBackground.Get();
+    return caption != nullptr && caption->activeInHierarchy();
+}
+
+// A clear picture over the whole popup takes the taps during the pop-in; it has no handler,
+// so they go nowhere.
+void UIPopupBase::GuardOpening(bool on) {
+    if (!on) {
+        if (Engine::GameObject* guard = openingGuard.Get()) {
+            guard->SetActive(false);
+        }
+        return;
+    }
+    if (!openingGuard && gameObject()->GetComponent<Engine::RectTransform>() != nullptr) {
+        Engine::GameObject* guard = Engine::GameObject::Create("OpeningGuard", transform());
+        auto* box = guard->AddComponent<Engine::RectTransform>();
+        box->SetAnchorMin({0.0f, 0.0f});
+        box->SetAnchorMax({1.0f, 1.0f});
+        box->SetSizeDelta({0.0f, 0.0f});
+        box->SetAnchoredPosition({0.0f, 0.0f});
+        guard->AddComponent<Engine::Image>()->color = Engine::Color::Clear();
+        openingGuard = guard;
+    }
+    if (Engine::GameObject* guard = openingGuard.Get()) {
+        guard->transform()->SetAsLastSibling();
+        guard->SetActive(true);
+    }
 }
 
 void UIPopupBase::BringToFront() {

@@ -1,5 +1,5 @@
 // Base of every modal popup: pop-in over a dimming background, optional
-// tap-to-close, and a busy flag against repeated taps.
+// tap-to-close, a busy flag against repeated taps, and deafness to taps while it pops in.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -33,6 +33,11 @@ public:
     virtual void HideContent();
     /// True while the popup object is active in the hierarchy.
     bool IsShowing() const override;
+    /// True during the pop-in: taps then reach neither the popup nor its background, so the
+    /// second tap of a quick double tap cannot close what the first one opened.
+    bool IsOpening() const;
+    /// True when a tap on the background closes the popup (its caption says so).
+    bool HasTapToClose() const;
     /// Draws the popup above its siblings.
     void BringToFront() override;
     /// Called when a rewarded advert flow ends; clears the busy flag.
@@ -45,7 +50,11 @@ protected:
     bool isProcessing = false;
 
 private:
+    void GuardOpening(bool on);
+
     Engine::Tween showTween;
+    double shownAt = -1.0;
+    Engine::Ref<Engine::GameObject> openingGuard;
 };
 
 }  // namespace Orlek::Tessaly

@@ -19,8 +19,11 @@ std::int64_t FrameLoop::Run(const FrameLoopOptions& options) {
     auto nextFrame = SteadyClock::now();
     std::int64_t frames = 0;
     while (!runtime_.quitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
-        const float dt =
+        float dt =
             options.fixedFrameTime > 0.0f ? options.fixedFrameTime : realTime.NextFrameDelta();
+        if (suspended_ && suspended_()) {
+            dt = 0.0f;
+        }
         runtime_.Step(dt);
         ++frames;
         if (paced) {

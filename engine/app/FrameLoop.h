@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace Orlek::Engine {
 
@@ -23,9 +25,12 @@ public:
     explicit FrameLoop(Runtime& runtime) : runtime_(runtime) {}
     /// Runs until the budget is spent or Runtime::RequestQuit; returns the frames run.
     std::int64_t Run(const FrameLoopOptions& options);
+    /// While `suspended` says true the game stands still: frames run with no time passing.
+    void SetSuspended(std::function<bool()> suspended) { suspended_ = std::move(suspended); }
 
 private:
     Runtime& runtime_;
+    std::function<bool()> suspended_;
 };
 
 }  // namespace Orlek::Engine

@@ -189,6 +189,14 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
                 error("tap-object needs an object name or path");
                 return script;
             }
+        } else if (word == "key") {
+            cmd.kind = ScriptCommand::Kind::Key;
+            if (!KeyFromName(rest, cmd.key)) {
+                error(
+                    "key needs a key the game plays with: Escape, Return, space, Tab, "
+                    "shift+Tab, Left, Right, Up, Down, z or r");
+                return script;
+            }
         } else if (word == "screenshot") {
             cmd.kind = ScriptCommand::Kind::Screenshot;
             cmd.name = std::string(rest);
@@ -196,12 +204,13 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
                 error("screenshot needs a file name ending in .png");
                 return script;
             }
-        } else if (word == "expect") {
-            cmd.kind = ScriptCommand::Kind::Expect;
+        } else if (word == "expect" || word == "wait-until") {
+            cmd.kind =
+                word == "expect" ? ScriptCommand::Kind::Expect : ScriptCommand::Kind::WaitUntil;
             std::string_view condition;
             cmd.name = std::string(FirstWord(rest, condition));
             if (cmd.name.empty() || condition.empty()) {
-                error("expect needs an object and active, inactive or text=TEXT");
+                error(std::string(word) + " needs an object and active, inactive or text=TEXT");
                 return script;
             }
             if (condition == "active") {
@@ -212,7 +221,8 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
                 cmd.expectation = ScriptCommand::Expectation::Text;
                 cmd.text = Unescape(condition.substr(5));
             } else {
-                error("expect condition must be active, inactive or text=TEXT, not '" +
+                error(std::string(word) +
+                      " condition must be active, inactive or text=TEXT, not '" +
                       std::string(condition) + "'");
                 return script;
             }
@@ -224,7 +234,7 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
             }
         } else {
             error("unknown command '" + std::string(word) +
-                  "' (commands: wait, tap, tap-object, screenshot, expect, quit)");
+                  "' (commands: wait, tap, tap-object, key, screenshot, expect, wait-until, quit)");
             return script;
         }
         script.commands.push_back(std::move(cmd));
@@ -317,6 +327,20 @@ void ScriptRunner::Tick() {
             }
             waitUntil_ = -1.0;
         }
+        // Input from outside the script (a player, a test driving the window) is awaited
+        // frame by frame, up to a limit.
+        if (awaiting_ != nullptr) {
+            const std::string unmet = Unmet(*awaiting_);
+            if (!unmet.empty()) {
+                if (Time::timeAsDouble() > awaitingDeadline_) {
+                    Fail(*awaiting_, "still not so after " +
+                                         std::to_string(static_cast<int>(kWaitUntilLimit)) +
+                                         " s: " + unmet);
+                }
+                return;
+            }
+            awaiting_ = nullptr;
+        }
         if (next_ >= script_.commands.size()) {
             finished_ = true;
             return;
@@ -326,12 +350,39 @@ void ScriptRunner::Tick() {
         if (!Run(command)) {
             return;
         }
-        // A tap is handled in this frame's input phase; the next command sees its result.
+        // A tap or key is handled in this frame's input phase; the next command sees its result.
         if (command.kind == ScriptCommand::Kind::Tap ||
-            command.kind == ScriptCommand::Kind::TapObject) {
+            command.kind == ScriptCommand::Kind::TapObject ||
+            command.kind == ScriptCommand::Kind::Key) {
             return;
         }
     }
+}
+
+std::string ScriptRunner::Unmet(const ScriptCommand& command) {
+    GameObject* object = FindScriptObject(command.name);
+    if (object == nullptr) {
+        return "no object named '" + command.name + "'";
+    }
+    if (command.expectation == ScriptCommand::Expectation::Active && !object->activeInHierarchy()) {
+        return "'" + command.name + "' is inactive";
+    }
+    if (command.expectation == ScriptCommand::Expectation::Inactive &&
+        object->activeInHierarchy()) {
+        return "'" + command.name + "' is active";
+    }
+    if (command.expectation == ScriptCommand::Expectation::Text) {
+        // A button names its caption: the first Text at or below the object.
+        const Text* text = object->GetComponentInChildren<Text>(true);
+        if (text == nullptr) {
+            return "'" + command.name + "' has no Text";
+        }
+        if (text->plainText() != command.text && text->text() != command.text) {
+            return "'" + command.name + "' shows '" + text->plainText() + "', expected '" +
+                   command.text + "'";
+        }
+    }
+    return {};
 }
 
 bool ScriptRunner::Run(const ScriptCommand& command) {
@@ -358,6 +409,12 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
             Tap(point);
             return true;
         }
+        case ScriptCommand::Kind::Key:
+            if (keys_ == nullptr) {
+                return Fail(command, "no keyboard in this run");
+            }
+            keys_->Push(command.key);
+            return true;
         case ScriptCommand::Kind::Screenshot: {
             std::string error;
             if (!screenshot_ || !screenshot_(command.name, error)) {
@@ -366,32 +423,13 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
             return true;
         }
         case ScriptCommand::Kind::Expect: {
-            GameObject* object = FindScriptObject(command.name);
-            if (object == nullptr) {
-                return Fail(command, "expectation failed: no object named '" + command.name + "'");
-            }
-            if (command.expectation == ScriptCommand::Expectation::Active &&
-                !object->activeInHierarchy()) {
-                return Fail(command, "expectation failed: '" + command.name + "' is inactive");
-            }
-            if (command.expectation == ScriptCommand::Expectation::Inactive &&
-                object->activeInHierarchy()) {
-                return Fail(command, "expectation failed: '" + command.name + "' is active");
-            }
-            if (command.expectation == ScriptCommand::Expectation::Text) {
-                // A button names its caption: the first Text at or below the object.
-                const Text* text = object->GetComponentInChildren<Text>(true);
-                if (text == nullptr) {
-                    return Fail(command, "expectation failed: '" + command.name + "' has no Text");
-                }
-                if (text->plainText() != command.text && text->text() != command.text) {
-                    return Fail(command, "expectation failed: '" + command.name + "' shows '" +
-                                             text->plainText() + "', expected '" + command.text +
-                                             "'");
-                }
-            }
-            return true;
+            const std::string unmet = Unmet(command);
+            return unmet.empty() || Fail(command, "expectation failed: " + unmet);
         }
+        case ScriptCommand::Kind::WaitUntil:
+            awaiting_ = &command;
+            awaitingDeadline_ = Time::timeAsDouble() + kWaitUntilLimit;
+            return true;
         case ScriptCommand::Kind::Quit:
             quit_ = true;
             finished_ = true;

@@ -1,4 +1,4 @@
-// Scripted input: a text file of commands (wait, tap, tap-object, screenshot, expect, quit)
+// Scripted input: a text file of commands (wait, tap, tap-object, key, screenshot, expect, quit)
 // played into the running engine, one command a line, '#' starting a comment.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/KeyEvent.h"
 #include "engine/math/Vector.h"
 
 namespace Orlek::Engine {
@@ -17,7 +18,7 @@ class PointerQueue;
 
 /// One parsed script line.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapObject, Screenshot, Expect, Quit };
+    enum class Kind { Wait, Tap, TapObject, Key, Screenshot, Expect, WaitUntil, Quit };
     enum class Expectation { Active, Inactive, Text };
 
     Kind kind = Kind::Quit;
@@ -28,6 +29,7 @@ struct ScriptCommand {
     std::string name;      ///< tap-object, expect: object name or '/'-path; screenshot: file
     Expectation expectation = Expectation::Active;
     std::string text;  ///< expect text=
+    KeyEvent key;      ///< key
 };
 
 /// A parsed script, or the first error (naming the file and line).
@@ -55,6 +57,12 @@ public:
 
     ScriptRunner(Script script, PointerQueue& pointers, ScreenshotFn screenshot, std::ostream& out);
 
+    /// How long `wait-until` waits, in game seconds, before the script fails.
+    static constexpr double kWaitUntilLimit = 30.0;
+
+    /// Where `key` commands press their keys; without it they fail.
+    void SetKeyQueue(KeyQueue& keys) { keys_ = &keys; }
+
     /// Runs commands until one waits, a tap has been queued (it takes a frame) or the end.
     void Tick();
     /// True once the script has ended (all run, quit, or failed).
@@ -69,14 +77,19 @@ public:
 private:
     bool Run(const ScriptCommand& command);
     bool Fail(const ScriptCommand& command, const std::string& why);
+    /// Why the command's expectation does not hold now; empty when it does.
+    static std::string Unmet(const ScriptCommand& command);
     void Tap(Vector2 screenPoint);
 
     Script script_;
     PointerQueue& pointers_;
+    KeyQueue* keys_ = nullptr;
     ScreenshotFn screenshot_;
     std::ostream& out_;
     size_t next_ = 0;
     double waitUntil_ = -1.0;
+    const ScriptCommand* awaiting_ = nullptr;  ///< a wait-until still waiting
+    double awaitingDeadline_ = 0.0;
     bool finished_ = false;
     bool quit_ = false;
     bool failed_ = false;

@@ -9,6 +9,7 @@
 
 namespace Orlek::Engine {
 
+class KeyQueue;
 class PointerQueue;
 
 /// One back end for one run: a window (WindowPlatform) or headless (HeadlessPlatform). While
@@ -22,9 +23,11 @@ public:
     virtual bool ok() const = 0;
     virtual const std::string& error() const = 0;
 
-    /// Handles what happened since the last frame, pointer input into `pointers`; true when
-    /// the player asked to quit (closed the window).
-    virtual bool PumpEvents(PointerQueue& pointers) = 0;
+    /// Handles what happened since the last frame, pointer input into `pointers` and key
+    /// presses into `keys`; true when the player asked to quit (closed the window, Ctrl+Q).
+    virtual bool PumpEvents(PointerQueue& pointers, KeyQueue& keys) = 0;
+    /// True while the game should stand still: the window lost the focus or is minimised.
+    virtual bool suspended() const { return false; }
     /// Draws and shows `frame`, unless its picture is the one shown already.
     virtual void Present(DrawList frame) = 0;
     /// Saves the picture on show as a PNG; false with a message naming the file on failure.

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "engine/math/Vector.h"
 
 namespace Orlek::Engine {
 
-/// What the pointer did.
-enum class PointerAction { Down, Up, Move };
+/// What the pointer did; Leave: the mouse left the window.
+enum class PointerAction { Down, Up, Move, Leave };
 
 /// One pointer change; `position` in screen points (design pixels, origin bottom-left, y up).
 struct PointerEvent {
@@ -17,6 +18,11 @@ struct PointerEvent {
     int pointerId = 0;  ///< 0 for the mouse, finger ids + 1 for touch
     Vector2 position;
 };
+
+/// Where the mouse rests (screen points), or nothing when it is outside the window or the
+/// last input was a touch; kept by PointerInput, read by whatever shows hover.
+std::optional<Vector2> HoverPosition();
+void SetHoverPosition(std::optional<Vector2> position);
 
 /// Pointer events waiting for the next frame's input phase.
 class PointerQueue {

@@ -28,7 +28,21 @@ void DeliverDrag(GameObject* target, const PointerEventData& data) {
     }
 }
 
+std::optional<Vector2> hoverPosition;
+
 }  // namespace
+
+std::optional<Vector2> HoverPosition() {
+    return hoverPosition;
+}
+
+void SetHoverPosition(std::optional<Vector2> position) {
+    hoverPosition = position;
+}
+
+PointerInput::PointerInput() {
+    SetHoverPosition(std::nullopt);
+}
 
 void PointerInput::Process() {
     for (const PointerEvent& event : queue_.TakeAll()) {
@@ -42,7 +56,14 @@ GameObject* PointerInput::pressed(int pointerId) const {
 }
 
 void PointerInput::Handle(const PointerEvent& event) {
+    if (event.action == PointerAction::Leave || event.pointerId != 0) {
+        SetHoverPosition(std::nullopt);
+    } else {
+        SetHoverPosition(event.position);
+    }
     switch (event.action) {
+        case PointerAction::Leave:
+            break;
         case PointerAction::Down: {
             GameObject* hit = HitTest(event.position);
             Press press;

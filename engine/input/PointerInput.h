@@ -14,6 +14,8 @@ class GameObject;
 /// Per-frame input processing; a press and release on the same receiver is a click.
 class PointerInput {
 public:
+    /// Starts with no hover position.
+    PointerInput();
     /// The queue back ends and scripts push raw events into.
     PointerQueue& queue() { return queue_; }
     /// Handles every queued event (call in the engine's input phase).

@@ -78,16 +78,24 @@ LevelCheck CheckLevel(const LevelMaster1SO& level) {
 }
 
 std::string DemoStepsJson(const std::vector<std::vector<int>>& crossings) {
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about a string built by
+    // `const char* + std::string` here.
     std::string json = "[";
     for (std::size_t i = 0; i < crossings.size(); ++i) {
-        json += i == 0 ? "" : ",";
+        if (i > 0) {
+            json += ',';
+        }
         json += "{\"boardingPassengersIndex\":[";
         for (std::size_t k = 0; k < crossings[i].size(); ++k) {
-            json += (k == 0 ? "" : ",") + std::to_string(crossings[i][k]);
+            if (k > 0) {
+                json += ',';
+            }
+            json += std::to_string(crossings[i][k]);
         }
         json += "]}";
     }
-    return json + "]";
+    json += ']';
+    return json;
 }
 
 }  // namespace Orlek::Tessaly::Rules

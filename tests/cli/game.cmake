@@ -1,14 +1,14 @@
-# The game end to end: scripts solve and fail level 1 through the start scene, the store is
-# checked afterwards, a restart resumes, a seeded solution replays to the same picture, and the
-# winning run is repeated in a real window under Xvfb, keeping a screenshot of the success popup
-# in the build folder (game-test/window/).
+# The game end to end: scripts solve (with taps, and with keys only) and fail level 1 through
+# the start scene, the store is checked afterwards, a restart resumes, a seeded solution replays
+# to the same picture, and the winning run is repeated in a real window under Xvfb, keeping a
+# screenshot of the success popup in the build folder (game-test/window/).
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
     set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-test
             -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
             -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode solve fail resume repeat window)
+    foreach(mode solve fail resume repeat window keys)
       add_test(NAME tessaly.game.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
       set_tests_properties(tessaly.game.${mode} PROPERTIES TIMEOUT 120)
     endforeach()
@@ -79,6 +79,12 @@ elseif(MODE STREQUAL "fail")
   if(NOT done EQUAL -1)
     message(FATAL_ERROR "a failed crossing must not finish the level: ${level1}")
   endif()
+elseif(MODE STREQUAL "keys")
+  # The whole of level 1 with keys only: the keyboard reaches everything a tap does.
+  play(game_keys_level1.txt ${work}/data ARGS --headless)
+  stored(${work}/data LevelData_1 level1)
+  expect_equal("${level1}" [[{"id":1,"moveNum":7,"status":2,"boughtHint":false,"boughtDemo":false}]]
+               "level 1 after the keys-only win")
 elseif(MODE STREQUAL "resume")
   play(game_solve_level1.txt ${work}/data ARGS --headless)
   play(game_spend_hint.txt ${work}/data ARGS --headless)

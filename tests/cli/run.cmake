@@ -78,4 +78,13 @@ elseif(MODE STREQUAL "no_display")
   expect_rc(1)
   expect_in("${err}" "tessaly: no window: " "says there is no window")
   expect_in("${err}" "try --headless" "names the fix")
+  # No display at all: said plainly before SDL settles on a driver that shows nothing.
+  run_game(--unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER ${TESSALY} ${common}
+           --frames 1)
+  expect_rc(1)
+  expect_in("${err}" "tessaly: no display found" "says there is no display")
+  expect_in("${err}" "--headless" "names the headless run")
+  expect_in("${err}" "xvfb-run" "names the virtual display")
+  run_game(--unset=DISPLAY --unset=WAYLAND_DISPLAY ${TESSALY} ${common} --headless --frames 1)
+  expect_rc(0)
 endif()

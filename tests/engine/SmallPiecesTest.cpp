@@ -89,6 +89,18 @@ TEST(FrameLoop, RunsItsBudgetOrUntilQuit) {
     EXPECT_TRUE(runtime.quitRequested());
 }
 
+TEST(FrameLoop, ASuspendedGameRunsFramesWithoutTimePassing) {
+    Runtime runtime;
+    FrameLoop loop(runtime);
+    bool suspended = true;
+    loop.SetSuspended([&suspended] { return suspended; });
+    EXPECT_EQ(loop.Run({.maxFrames = 3, .fixedFrameTime = 0.1f, .targetFrameRate = 0.0f}), 3);
+    EXPECT_EQ(Time::time(), 0.0f);
+    suspended = false;
+    loop.Run({.maxFrames = 2, .fixedFrameTime = 0.1f, .targetFrameRate = 0.0f});
+    EXPECT_NEAR(Time::time(), 0.2f, 1e-5f);
+}
+
 struct Clickable : Component, IPointerDownHandler, IPointerClickHandler {
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(const PointerEventData&) override { log->push_back(name() + " down"); }

@@ -92,7 +92,7 @@ struct LoadCase {
     int capacity;
     std::vector<size_t> riders;
     const char* label;
-    bool red;
+    bool full;
     float fill;  ///< the fill image's amount once its 0.5 s tween has run
 };
 
@@ -102,15 +102,14 @@ void PrintTo(const LoadCase& c, std::ostream* out) {
 
 class BoatLoadTest : public BoatTest, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(BoatLoadTest, LabelRoundsUpAndTurnsRedWhenFull) {
+TEST_P(BoatLoadTest, LabelRoundsUpAndSaysAndShowsWhenFull) {
     const LoadCase& c = GetParam();
     BuildBoat(c.slots, c.type, c.capacity);
     for (size_t i : c.riders) {
         boat->AcceptPassenger(Cast(i));
     }
     EXPECT_EQ(LoadLabel(), c.label);
-    const Engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
-    EXPECT_EQ(boat->loadText->color, c.red ? red : Engine::Color::White());
+    EXPECT_EQ(boat->loadText->color, c.full ? Boat::kFullLoadColor : Engine::Color::White());
     Step(6);  // past the 0.5 s fill tween
     ASSERT_TRUE(boat->loadImageSlider);
     EXPECT_NEAR(boat->loadImageSlider->fillAmount(), c.fill, 1e-5f);
@@ -121,14 +120,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadCase{"SlotsEmpty", 3, BoatLoadType::Slot, 0, {}, "0%", false, 0.0f},
         LoadCase{"OneSlotRoundsUp", 3, BoatLoadType::Slot, 0, {1}, "34%", false, 1.0f / 3.0f},
-        LoadCase{"SlotsFull", 3, BoatLoadType::Slot, 0, {0, 1, 2}, "100%", true, 1.0f},
+        LoadCase{"SlotsFull", 3, BoatLoadType::Slot, 0, {0, 1, 2}, "100% full", true, 1.0f},
         LoadCase{"WeightBelowCapacity", 3, BoatLoadType::Weight, 100, {0, 2}, "80%", false, 0.8f},
-        LoadCase{"WeightAtCapacity", 3, BoatLoadType::Weight, 100, {0, 1}, "100%", true, 1.0f},
-        LoadCase{"WeightOverCapacity", 3, BoatLoadType::Weight, 100, {0, 1, 2}, "120%", true, 1.0f},
+        LoadCase{"WeightAtCapacity", 3, BoatLoadType::Weight, 100, {0, 1}, "100% full", true, 1.0f},
+        LoadCase{
+            "WeightOverCapacity", 3, BoatLoadType::Weight, 100, {0, 1, 2}, "120% over", true, 1.0f},
         // A capacity of 0 is a content slip; it must not divide by zero.
         LoadCase{"ZeroCapacityEmpty", 3, BoatLoadType::Weight, 0, {}, "0%", false, 0.0f},
-        LoadCase{"ZeroCapacityLoaded", 3, BoatLoadType::Weight, 0, {2}, "100%", true, 1.0f}),
+        LoadCase{"ZeroCapacityLoaded", 3, BoatLoadType::Weight, 0, {2}, "100% full", true, 1.0f}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// WCAG contrast of the full load's figure on what lies under it: the load pill (#3d3350 at 72%,
+// tinted to 45%) over the lightest green of the fill (#9ee36a).
+TEST(BoatLoadColour, TheFullLoadReadsOnItsBarAndIsNoErrorRed) {
+    auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    auto luminance = [&](float r, float g, float b) {
+        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+    };
+    auto over = [](float top, float bottom) { return 0.72f * top * 0.45f + 0.28f * bottom; };
+    const float backdrop =
+        luminance(over(0x3d / 255.0f, 0x9e / 255.0f), over(0x33 / 255.0f, 0xe3 / 255.0f),
+                  over(0x50 / 255.0f, 0x6a / 255.0f));
+    const Engine::Color c = Boat::kFullLoadColor;
+    const float figure = luminance(c.r, c.g, c.b);
+    EXPECT_GE((figure + 0.05f) / (backdrop + 0.05f), 4.5f);
+    EXPECT_GT(c.g, 0.5f) << "a warm amber, not the red of an error";
+}
 
 TEST_F(BoatTest, CrossingTakesItsTimeAnnouncesTheMiddleOnceAndLandsAtTheMooringPoint) {
     BuildBoat();
@@ -195,7 +214,7 @@ TEST_F(BoatTest, RevertBringsTheBoatAndItsPassengersBackToTheBankLeft) {
     EXPECT_EQ(Seats(), (std::vector<int>{0, 1}));
     EXPECT_EQ(Cast(1)->transform()->position(), boat->slotTransforms[1]->position());
     EXPECT_EQ(Cast(1)->transform()->localScale(), Vector3::One());
-    EXPECT_EQ(LoadLabel(), "100%");
+    EXPECT_EQ(LoadLabel(), "100% full");
 
     // Failed on landing: the location is toggled back.
     boat->SetState(BoatState::Crossing);

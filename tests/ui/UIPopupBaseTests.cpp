@@ -1,7 +1,10 @@
 // The popup base: pop-in, busy flag, tap-to-close wiring, hiding and sounds.
 #include <gtest/gtest.h>
 
+#include "engine/input/TapTargets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/support/UITestScene.h"
 #include "ui/UIPopupBase.h"
 
@@ -14,6 +17,7 @@ protected:
     Engine::Ref<Engine::GameObject> background;
     Engine::Ref<Engine::Button> backgroundButton;
     Engine::Ref<Engine::GameObject> caption;
+    Engine::Ref<Engine::GameObject> inside;  ///< a button on the popup
 
     void BuildPopup(bool withCaption, bool withBackground = true) {
         Build([=, this](Engine::Scene& scene) {
@@ -30,6 +34,11 @@ protected:
             }
             p->backgroundButton = backgroundButton;
             p->txtTapToCloseOnBackground = caption;
+            p->gameObject()->AddComponent<Engine::Canvas>();  // so that taps find what it draws
+            Engine::RectTransform* button = Box(scene, "Inside", p->transform());
+            button->gameObject()->AddComponent<Engine::Image>();
+            button->gameObject()->AddComponent<Engine::Button>();
+            inside = button->gameObject();
             p->gameObject()->SetActive(false);
             background = bg;
             popup = p;
@@ -63,11 +72,30 @@ TEST_F(PopupBaseTest, TapToCloseIsWiredOnceAndClosesEverything) {
     popup->Show(true);
     EXPECT_TRUE(caption->activeSelf());
     ASSERT_EQ(backgroundButton->onClick.listenerCount(), 1);
+    Wait(UIPopupBase::kShowDuration);
     backgroundButton->onClick.Invoke();
     EXPECT_FALSE(popup->IsShowing());
     EXPECT_FALSE(background->activeSelf());
     EXPECT_FALSE(caption->activeSelf());
     EXPECT_EQ(sfx->closed, 2);
+}
+
+// The second tap of a quick double tap on the button that opened the popup must not close it
+// (on the background) or press what popped in under the finger.
+TEST_F(PopupBaseTest, TapsDuringThePopInReachNeitherTheBackgroundNorThePopup) {
+    BuildPopup(true);
+    const Engine::Vector2 centre{540.0f, 960.0f};
+    popup->Show(true);
+    Wait(0.15f);
+    EXPECT_TRUE(popup->IsOpening());
+    EXPECT_NE(Engine::TapReceiverAt(centre), inside.Get());
+    backgroundButton->onClick.Invoke();
+    EXPECT_TRUE(popup->IsShowing()) << "a tap during the pop-in does not close it";
+    Wait(0.2f);
+    EXPECT_FALSE(popup->IsOpening());
+    EXPECT_EQ(Engine::TapReceiverAt(centre), inside.Get());
+    backgroundButton->onClick.Invoke();
+    EXPECT_FALSE(popup->IsShowing());
 }
 
 TEST_F(PopupBaseTest, WithoutACaptionTheBackgroundShowsButNothingIsWired) {

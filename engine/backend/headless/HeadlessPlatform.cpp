@@ -41,7 +41,7 @@ bool HeadlessPlatform::ok() const {
     return parts_->presenter != nullptr;
 }
 
-bool HeadlessPlatform::PumpEvents(PointerQueue&) {
+bool HeadlessPlatform::PumpEvents(PointerQueue&, KeyQueue&) {
     return false;
 }
 

@@ -23,7 +23,7 @@ public:
 
     bool ok() const override;
     const std::string& error() const override { return error_; }
-    bool PumpEvents(PointerQueue& pointers) override;
+    bool PumpEvents(PointerQueue& pointers, KeyQueue& keys) override;
     void Present(DrawList frame) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     FrameLoopOptions frameTiming() const override;

@@ -107,6 +107,9 @@ int SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
     }
     Mix_Volume(channel,
                static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (paused_) {
+        Mix_Pause(channel);
+    }
     const int gen = ++generation_[static_cast<size_t>(channel)];
     return gen * kChannels + channel;
 }
@@ -121,6 +124,18 @@ void SdlAudio::Stop(int voice) {
 bool SdlAudio::IsPlaying(int voice) const {
     const int channel = Channel(voice);
     return open_ && channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudio::SetPaused(bool paused) {
+    paused_ = paused;
+    if (!open_) {
+        return;
+    }
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {

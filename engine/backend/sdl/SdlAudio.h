@@ -32,6 +32,11 @@ public:
     bool IsPlaying(int voice) const override;
     void SetVolume(int voice, float volume) override;
 
+    /// Pauses or resumes every playing voice (music and effects) where it is.
+    void SetPaused(bool paused);
+    /// True while paused.
+    bool paused() const { return paused_; }
+
 private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
@@ -42,6 +47,7 @@ private:
 
     static constexpr int kChannels = 32;
     bool open_ = false;
+    bool paused_ = false;
     std::string driver_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
     std::set<std::string> failed_;

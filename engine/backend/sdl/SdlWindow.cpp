@@ -25,6 +25,28 @@ bool GlIsSoftware() {
            std::strstr(text, "Software") != nullptr || std::strstr(text, "swrast") != nullptr;
 }
 
+// Where the window opens: the remembered place when it still lies on a display (the player
+// may have unplugged that monitor), else centred.
+void Placement(const WindowOptions& options, int& x, int& y) {
+    x = SDL_WINDOWPOS_CENTERED;
+    y = SDL_WINDOWPOS_CENTERED;
+    if (!options.x || !options.y) {
+        return;
+    }
+    const SDL_Rect wanted{*options.x, *options.y, options.width, options.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display;
+        SDL_Rect overlap;
+        if (SDL_GetDisplayBounds(i, &display) == 0 &&
+            SDL_IntersectRect(&wanted, &display, &overlap) == SDL_TRUE && overlap.w >= 64 &&
+            overlap.h >= 64) {
+            x = *options.x;
+            y = *options.y;
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : libraries_(true) {
@@ -67,8 +89,11 @@ bool SdlWindow::Open(const WindowOptions& options, bool software) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    int x = 0;
+    int y = 0;
+    Placement(options, x, y);
+    window_.reset(
+        SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags));
     if (!window_) {
         error_ = std::string("window: ") + SDL_GetError();
         return false;
@@ -95,6 +120,19 @@ bool SdlWindow::Open(const WindowOptions& options, bool software) {
     }
     error_.clear();
     return true;
+}
+
+bool SdlWindow::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                          SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (!window_) {
+        return;
+    }
+    SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    RefreshSize();
 }
 
 void SdlWindow::RefreshSize() {

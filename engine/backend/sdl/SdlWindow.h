@@ -30,6 +30,10 @@ public:
     SdlRenderer& painter() { return *painter_; }
     /// Re-reads the drawable size after a resize.
     void RefreshSize();
+    /// Switches between the window and the desktop-filling fullscreen.
+    void ToggleFullscreen();
+    /// True while the window fills the desktop.
+    bool fullscreen() const;
 
 private:
     struct WindowDeleter {

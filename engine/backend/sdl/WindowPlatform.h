@@ -6,6 +6,7 @@
 
 #include "engine/backend/Platform.h"
 #include "engine/backend/sdl/WindowOptions.h"
+#include "engine/backend/sdl/WindowState.h"
 
 namespace Orlek::Engine {
 
@@ -22,7 +23,8 @@ public:
 
     bool ok() const override;
     const std::string& error() const override { return error_; }
-    bool PumpEvents(PointerQueue& pointers) override;
+    bool PumpEvents(PointerQueue& pointers, KeyQueue& keys) override;
+    bool suspended() const override { return suspended_; }
     void Present(DrawList frame) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     FrameLoopOptions frameTiming() const override;
@@ -36,7 +38,14 @@ public:
 private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
+    void Suspend(bool suspend);
+    /// Notes the window's size, place and fullscreen choice, kept at once when they changed.
+    void KeepWindowState();
+
     float fixedFrameTime_;
+    bool suspended_ = false;
+    std::string statePath_;
+    WindowState state_;
     std::string error_;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/WindowPlatform.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -140,9 +141,10 @@ TEST(Platforms, WindowEventsBecomePointerInputAndQuit) {
     WindowPlatform window(SoftwareWindow());
     ASSERT_TRUE(window.ok()) << window.error();
     PointerQueue queue;
+    KeyQueue keys;
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    EXPECT_FALSE(window.PumpEvents(queue));
+    EXPECT_FALSE(window.PumpEvents(queue, keys));
     queue.TakeAll();
 
     // A 540 x 960 window shows the design at half size; screen points have y up.
@@ -155,7 +157,7 @@ TEST(Platforms, WindowEventsBecomePointerInputAndQuit) {
     release.type = SDL_MOUSEBUTTONUP;
     ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
     ASSERT_EQ(SDL_PushEvent(&release), 1) << SDL_GetError();
-    EXPECT_FALSE(window.PumpEvents(queue));
+    EXPECT_FALSE(window.PumpEvents(queue, keys));
     const auto taken = queue.TakeAll();
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[0].action, PointerAction::Down);
@@ -165,12 +167,12 @@ TEST(Platforms, WindowEventsBecomePointerInputAndQuit) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
-    EXPECT_TRUE(window.PumpEvents(queue));
+    EXPECT_TRUE(window.PumpEvents(queue, keys));
 
     std::ostringstream out;
     HeadlessPlatform headless(54, 96, 0.0f, out);
     ASSERT_TRUE(headless.ok()) << headless.error();
-    EXPECT_FALSE(headless.PumpEvents(queue));
+    EXPECT_FALSE(headless.PumpEvents(queue, keys));
     EXPECT_TRUE(queue.TakeAll().empty());
 }
 
@@ -205,6 +207,7 @@ TEST(Platforms, HeadlessRunsEchoUrlsInsteadOfOpeningThem) {
 TEST(Platforms, ABackEndThatCannotStartSaysWhyAndDoesNothing) {
     std::ostringstream out;
     PointerQueue queue;
+    KeyQueue keys;
     std::string error;
     {
         VideoDriver none("no-such-driver");
@@ -213,7 +216,7 @@ TEST(Platforms, ABackEndThatCannotStartSaysWhyAndDoesNothing) {
         EXPECT_EQ(window.error().rfind("no window: ", 0), 0u) << window.error();
         EXPECT_NE(window.error().find("try --headless"), std::string::npos) << window.error();
         EXPECT_FALSE(window.hasSound());
-        EXPECT_FALSE(window.PumpEvents(queue));
+        EXPECT_FALSE(window.PumpEvents(queue, keys));
         window.Present(TwoColourFrame());
         EXPECT_FALSE(window.SaveScreenshot(TestFile("platform-none.png"), error));
         EXPECT_NE(error.find("platform-none.png"), std::string::npos) << error;

@@ -1,0 +1,235 @@
+// Keyboard and mouse play in the game scene built from the shipped content: keys end in the
+// same taps a finger makes, the focus and hover rings show what they reach, and the boat's hull
+// is Go while a seated character takes its own taps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/event/EventManager.h"
+#include "data/GameSettingSO.h"
+#include "data/store/GameData.h"
+#include "data/store/LevelDataMainSO.h"
+#include "engine/Runtime.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/KeyInput.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/input/TapTargets.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/FindObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "play/Boat.h"
+#include "play/Passenger.h"
+#include "scenes/GameSceneBuilder.h"
+#include "ui/UIFailPopup.h"
+#include "ui/UIKeyboardPlay.h"
+#include "ui/UIQuitPopup.h"
+#include "ui/UISettings.h"
+
+namespace Orlek::Tessaly {
+namespace {
+
+using Engine::Key;
+
+class KeyboardPlayTest : public ::testing::Test {
+protected:
+    std::unique_ptr<GameData> data;
+    std::unique_ptr<Engine::Runtime> runtime;
+
+    void SetUp() override {
+        Core::Event::EventManager::ResetForTests();
+        const auto dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "keyboard-play-test" /
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dataDir);
+        const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
+        Engine::Application::SetContentDir(content);
+        data = CreateGameData(content, dataDir);
+        LoadProgress(*data);
+        runtime = std::make_unique<Engine::Runtime>();
+        data->levelDataMain->SetCurrentLevelData(1);
+        RegisterGameScene(runtime->scenes(), *data);
+        runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+        Wait(0.5f);
+    }
+    void TearDown() override {
+        Engine::SetHoverPosition(std::nullopt);
+        runtime.reset();
+        Core::Event::EventManager::ResetForTests();
+    }
+
+    void Wait(float seconds) {
+        runtime->StepFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f);
+    }
+    /// Presses a key in the next frame's input phase, as the back end would.
+    void Press(Key key, bool shift = false) {
+        Engine::KeyInput::Handle({key, shift});
+        runtime->StepFrames(1, 1.0f / 60.0f);
+    }
+    Engine::GameObject* Named(const std::string& name) const {
+        for (Engine::GameObject* o : runtime->scenes().activeScene().allGameObjects()) {
+            if (o->name() == name) {
+                return o;
+            }
+        }
+        return nullptr;
+    }
+    UIKeyboardPlay& Keyboard() const { return *Engine::FindObjectOfType<UIKeyboardPlay>(); }
+    Boat& TheBoat() const { return *Engine::FindObjectOfType<Boat>(); }
+    bool Seated(const std::string& name) const {
+        for (const auto& p : TheBoat().GetPassengers()) {
+            if (p && p->gameObject()->name() == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    template <class T>
+    T& Popup() const {
+        return *Engine::FindObjectOfType<T>(true);
+    }
+};
+
+TEST_F(KeyboardPlayTest, TabGoesOverWhatATapReachesInSceneOrderAndEnterTapsIt) {
+    EXPECT_EQ(Keyboard().focused(), nullptr);
+    EXPECT_FALSE(Named("FocusRing")->activeSelf()) << "no focus shows before a key";
+    Press(Key::Tab);
+    EXPECT_EQ(Keyboard().focused(), Named("Boat"));
+    Press(Key::Tab);
+    ASSERT_EQ(Keyboard().focused(), Named("Farmer"));
+    EXPECT_TRUE(Named("FocusRing")->activeSelf());
+    Engine::Rect ring;
+    Engine::Rect farmer;
+    ASSERT_TRUE(Engine::ScreenRectOf(*Named("FocusRing"), ring));
+    ASSERT_TRUE(Engine::ScreenRectOf(*Named("Farmer"), farmer));
+    EXPECT_TRUE(ring.Contains(farmer.center()));
+    EXPECT_GT(ring.width, farmer.width);
+
+    Press(Key::Enter);
+    EXPECT_TRUE(Seated("Farmer"));
+    Press(Key::Enter);
+    EXPECT_FALSE(Seated("Farmer")) << "Enter on a seated character takes it out, as a tap does";
+    Press(Key::Tab, true);
+    EXPECT_EQ(Keyboard().focused(), Named("Boat"));
+    Press(Key::Tab, true);
+    const std::vector<Engine::GameObject*> targets = Engine::TapTargets();
+    EXPECT_EQ(Keyboard().focused(), targets.back()) << "Shift+Tab wraps round";
+
+    // The arrows go to the nearest control that way; nothing lies left of the leftmost.
+    Engine::GameObject* from = Keyboard().focused();
+    Press(Key::Left);
+    Engine::Rect before;
+    Engine::Rect after;
+    ASSERT_TRUE(Engine::ScreenRectOf(*from, before));
+    ASSERT_TRUE(Engine::ScreenRectOf(*Keyboard().focused(), after));
+    EXPECT_LT(after.center().x, before.center().x);
+}
+
+TEST_F(KeyboardPlayTest, SpaceAndEnterRowZUndoesAFailureAndRResets) {
+    Press(Key::Enter);  // no focus, nobody who can row aboard: Go only says so
+    EXPECT_EQ(TheBoat().State(), BoatState::Waiting);
+    Press(Key::Tab);
+    Press(Key::Tab);
+    Press(Key::Enter);  // the farmer boards
+    ASSERT_TRUE(Seated("Farmer"));
+    Press(Key::R);
+    EXPECT_FALSE(Seated("Farmer")) << "R resets like the reset button";
+
+    Press(Key::Enter);
+    ASSERT_TRUE(Seated("Farmer"));
+    Press(Key::Escape);
+    EXPECT_EQ(Keyboard().focused(), nullptr) << "Esc puts the focus away first";
+    EXPECT_FALSE(Popup<UIQuitPopup>().IsShowing());
+    Press(Key::Enter);  // rows: the wolf is left with the goat
+    EXPECT_EQ(TheBoat().State(), BoatState::Crossing);
+    Wait(3.0f);
+    ASSERT_TRUE(Popup<UIFailPopup>().IsShowing());
+    Press(Key::Escape);
+    EXPECT_TRUE(Popup<UIFailPopup>().IsShowing()) << "the fail popup wants an answer";
+    Press(Key::Z);
+    Wait(1.0f);
+    EXPECT_FALSE(Popup<UIFailPopup>().IsShowing());
+    EXPECT_EQ(TheBoat().Location(), ObjectLocation::OriginalBank) << "undone";
+}
+
+TEST_F(KeyboardPlayTest, EscClosesTheTopPopupOrAsksWhetherToQuit) {
+    auto& quit = Popup<UIQuitPopup>();
+    Press(Key::Back);
+    ASSERT_TRUE(quit.IsShowing());
+    Press(Key::Escape);
+    EXPECT_TRUE(quit.IsShowing()) << "a key during the pop-in is ignored like a tap";
+    Wait(0.4f);
+    Press(Key::Escape);
+    EXPECT_FALSE(quit.IsShowing());
+
+    Engine::TapObject(*Named("SettingsButton"));
+    Wait(0.4f);
+    ASSERT_TRUE(Popup<UISettings>().IsShowing());
+    Press(Key::Tab);
+    EXPECT_TRUE(Keyboard().focused()->transform()->IsChildOf(*Popup<UISettings>().transform()))
+        << "over a popup the focus stays on its buttons, not on " << Keyboard().focused()->name();
+    Press(Key::Escape);
+    EXPECT_FALSE(Popup<UISettings>().IsShowing());
+    EXPECT_FALSE(quit.IsShowing()) << "one Esc, one popup";
+
+    Press(Key::Escape);
+    Wait(0.4f);
+    EXPECT_FALSE(runtime->quitRequested());
+    Engine::TapObject(*Named("QuitButton"));
+    EXPECT_TRUE(runtime->quitRequested());
+}
+
+TEST_F(KeyboardPlayTest, TheHullIsGoASeatedCharacterItselfAndHoverShowsWhichIsHit) {
+    Engine::TapObject(*Named("Farmer"));
+    Wait(0.5f);
+    ASSERT_TRUE(Seated("Farmer"));
+    Engine::Rect hull;
+    Engine::Rect farmer;
+    ASSERT_TRUE(Engine::ScreenRectOf(*Named("Boat"), hull));
+    ASSERT_TRUE(Engine::ScreenRectOf(*Named("Farmer"), farmer));
+    // The middle of the hull, right under the seated farmer.
+    const Engine::Vector2 hullUnderFarmer{farmer.center().x, hull.center().y};
+    EXPECT_EQ(Engine::TapReceiverAt(hullUnderFarmer), Named("Boat"));
+    EXPECT_EQ(Engine::TapReceiverAt(farmer.center()), Named("Farmer"));
+
+    Engine::SetHoverPosition(farmer.center());
+    Wait(0.05f);
+    Engine::GameObject* ring = Named("HoverRing");
+    ASSERT_TRUE(ring->activeSelf());
+    Engine::Rect ringRect;
+    ASSERT_TRUE(Engine::ScreenRectOf(*ring, ringRect));
+    EXPECT_TRUE(ringRect.Contains(farmer.center()));
+    EXPECT_FALSE(ringRect.Contains(hullUnderFarmer));
+    Engine::SetHoverPosition(std::nullopt);
+    Wait(0.05f);
+    EXPECT_FALSE(ring->activeSelf());
+
+    Engine::TapObject(*Named("Boat"));
+    Wait(0.1f);
+    EXPECT_EQ(TheBoat().State(), BoatState::Crossing) << "a tap on the hull is Go";
+}
+
+TEST_F(KeyboardPlayTest, AfterAWinTheGoButtonStopsPulsing) {
+    const Engine::Animator* go = Named("GoButton")->GetComponent<Engine::Animator>();
+    ASSERT_NE(go, nullptr);
+    // Level 1's seven crossings; the farmer stays seated after each landing.
+    const std::vector<std::vector<std::string>> crossings = {
+        {"Goat", "Farmer"}, {}, {"Wolf"}, {"Goat"}, {"Cabbage"}, {}, {"Goat"}};
+    for (const auto& boarding : crossings) {
+        for (const std::string& name : boarding) {
+            Engine::TapObject(*Named(name));
+            Wait(0.1f);
+        }
+        EXPECT_EQ(go->CurrentState(), "Zoom") << "Go pulses with a rower aboard";
+        Press(Key::Space);
+        Wait(3.0f);
+    }
+    ASSERT_EQ(Named("MoveValue")->GetComponentInChildren<Engine::Text>()->text(), "7");
+    EXPECT_TRUE(Seated("Farmer"));
+    EXPECT_EQ(go->CurrentState(), "Idle") << "nothing is left to row";
+}
+
+}  // namespace
+}  // namespace Orlek::Tessaly

@@ -1,0 +1,45 @@
+// Playing with the keyboard, and showing what the mouse is over: Esc closes the top popup, puts
+// the focus away, or asks whether to quit, Enter presses the focused control (rows when none has
+// the focus), Space rows (presses the focused button over a popup), Z undoes a failed crossing, R
+// resets, Tab and the arrows move a visible focus over what can be tapped.
+#pragma once
+
+#include "engine/input/KeyInput.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Orlek::Tessaly {
+
+class UIPopupBase;
+
+/// Keys go to the same controls a tap would reach, so they follow the same rules.
+class UIKeyboardPlay : public Engine::Component, public Engine::IKeyHandler {
+public:
+    Engine::Ref<Engine::RectTransform> focusRing;  ///< drawn round the focused control
+    Engine::Ref<Engine::RectTransform> hoverRing;  ///< drawn round what a click would hit
+    Engine::Ref<Engine::GameObject> goButton;      ///< the HUD's Go
+    Engine::Ref<Engine::GameObject> resetButton;   ///< the HUD's reset
+    Engine::Ref<UIPopupBase> quitPopup;            ///< asked on Esc with no popup open
+
+    bool OnKey(const Engine::KeyEvent& event) override;
+    void LateUpdate() override;
+
+    /// The control with the keyboard focus, or nullptr while none shows.
+    Engine::GameObject* focused() const { return focused_.Get(); }
+
+private:
+    bool Back();
+    void MoveFocus(const Engine::KeyEvent& event);
+    /// Taps `target` when a tap would reach it now; false otherwise.
+    static bool Press(Engine::GameObject* target);
+    static void Place(Engine::RectTransform* ring, Engine::GameObject* target);
+
+    Engine::Ref<Engine::GameObject> focused_;
+};
+
+/// The modal popup drawn on top of the others among those showing, or nullptr.
+UIPopupBase* TopPopup();
+
+}  // namespace Orlek::Tessaly
