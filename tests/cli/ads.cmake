@@ -26,6 +26,24 @@ endif()
 set(work ${WORK}/${MODE})
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
+# The review run starts where a player stands who has reached level 2 (the cops and prisoners,
+# late in the list): level 1 won first, then level 2 made the current level in the store.
+if(MODE STREQUAL "review_level2")
+  execute_process(COMMAND ${TESSALY} --content ${CONTENT} --fixed-dt 0.02 --window 540x960
+                          --skip-min-loading --headless --ads ${FILL} --data-dir ${work}/data
+                          --script ${SCRIPTS}/review_level1.txt
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "review_level1.txt failed (${rc}):\n${out}\n${err}")
+  endif()
+  find_program(SQLITE3 sqlite3 REQUIRED)
+  execute_process(COMMAND ${SQLITE3} ${work}/data/prefs.sqlite3
+                          "UPDATE prefs SET value = replace(value, '\"levelId\":3', '\"levelId\":2') WHERE key = 'userData_1'; INSERT OR REPLACE INTO prefs VALUES ('LevelData_2', '{\"id\":2,\"moveNum\":0,\"status\":1,\"boughtHint\":false,\"boughtDemo\":false}');"
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot make level 2 current: ${err}")
+  endif()
+endif()
 file(READ ${SCRIPTS}/${MODE}.txt text)
 string(REPLACE "{work}" "${work}" text "${text}")
 file(WRITE ${work}/script.txt "${text}")
@@ -48,7 +66,8 @@ if(MODE STREQUAL "review_level2")
   endif()
 endif()
 
-# Runs that go on to level 2 report it once to analytics; the others report nothing.
+# Runs that go on from level 1 report the next level (id 3) once to analytics; the others report
+# nothing.
 set(log ${work}/data/analytics.jsonl)
 set(lines "")
 if(EXISTS ${log})
@@ -57,8 +76,8 @@ endif()
 list(LENGTH lines count)
 if(MODE MATCHES "close_early|interstitial_next|skip_offer|review_level2")
   list(GET lines 0 first)
-  if(NOT count EQUAL 1 OR NOT first MATCHES [["event":"unlocked_level_2","params":{}]])
-    message(FATAL_ERROR "${log}: expected one unlocked_level_2 record, found:\n${lines}")
+  if(NOT count EQUAL 1 OR NOT first MATCHES [["event":"unlocked_level_3","params":{}]])
+    message(FATAL_ERROR "${log}: expected one unlocked_level_3 record, found:\n${lines}")
   endif()
 elseif(NOT count EQUAL 0)
   message(FATAL_ERROR "${log}: expected no record, found:\n${lines}")

@@ -32,9 +32,13 @@ foreach(i RANGE ${last})
   endif()
   string(REGEX MATCH "expect MoveValue text=([0-9]+)\n$" moves "${level_script}")
   set(moves ${CMAKE_MATCH_1})
-  string(APPEND script "${level_script}wait 1.6\nexpect UISuccessPopup active\n"
+  string(APPEND script "${level_script}wait 2\nexpect UISuccessPopup active\n"
          "expect UISuccessPopup/Panel/Header/Title text=AWESOME !!!\n"
          "expect MoveStatus text=Your move: ${moves}\\nBest move: ${moves}\n")
+  if(id EQUAL 2)
+    # Winning level 2 asks for a store review: the review card comes over the popup.
+    string(APPEND script "wait 0.5\nexpect ReviewCard active\ntap-object NotNowButton\nwait 0.5\n")
+  endif()
   if(i LESS last)
     string(APPEND script "tap-object UISuccessPopup/Panel/NextButton\nwait 0.5\n")
   endif()
@@ -49,7 +53,7 @@ string(APPEND script "expect UISuccessPopup/Panel/NextButton inactive\n"
        "screenshot ${WORK}/finished_list.png\nquit\n")
 file(WRITE ${WORK}/all_levels.txt "${script}")
 
-execute_process(COMMAND ${TESSALY} --headless --content ${CONTENT} --data-dir ${WORK}/data
+execute_process(COMMAND ${TESSALY} --headless --ads nofill --content ${CONTENT} --data-dir ${WORK}/data
                         --fixed-dt 0.1 --window 270x480 --skip-min-loading --seed 7
                         --script ${WORK}/all_levels.txt
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 260)

@@ -90,7 +90,7 @@ std::vector<std::size_t> SetOrder(const LevelMaster1SO& level) {
 
 }  // namespace
 
-std::vector<std::string> CastObjectNames(const LevelMaster1SO& level) {
+std::vector<std::string> SetOrderObjectNames(const LevelMaster1SO& level) {
     const auto& cast = level.CharactersConfig();
     std::map<ObjectType, int> total;
     for (const auto& c : cast) {
@@ -111,7 +111,7 @@ std::vector<std::string> CastObjectNames(const LevelMaster1SO& level) {
 
 ordered_json DraftLevelScene(const LevelMaster1SO& level) {
     const auto& cast = level.CharactersConfig();
-    const std::vector<std::string> names = CastObjectNames(level);
+    const std::vector<std::string> names = SetOrderObjectNames(level);
     const std::vector<std::size_t> order = SetOrder(level);
     ordered_json objects = ordered_json::array();
 

@@ -15,6 +15,6 @@ nlohmann::ordered_json DraftLevelScene(const LevelMaster1SO& level);
 
 /// The object names of a cast: kinds, numbered `Kind#1`, `Kind#2`, ... where a kind repeats,
 /// in the order of the original set, then the destination set.
-std::vector<std::string> CastObjectNames(const LevelMaster1SO& level);
+std::vector<std::string> SetOrderObjectNames(const LevelMaster1SO& level);
 
 }  // namespace Orlek::Tessaly::Tools
