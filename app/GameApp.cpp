@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/WindowPlatform.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameBuilder.h"
@@ -208,6 +209,9 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     Runtime runtime;
     if (options.seed) {
         Random::Seed(*options.seed);
+    }
+    if (options.localTime) {
+        runtime.device().SetLocalNow(options.localTime);
     }
     runtime.SetCanvasDesignSize(
         {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});

@@ -6,9 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
+#include "ui/UIDailyReward.h"
 #include "ui/UIFailPopup.h"
 #include "ui/UILevelsPopup.h"
 #include "ui/UINoAdsPopup.h"
+#include "ui/UIRewardItem.h"
 #include "ui/UIRulesPopup.h"
 #include "ui/UISettings.h"
 #include "ui/UIShowAdsGetHint.h"
@@ -244,6 +246,69 @@ void BuildSettingsPopup(GameSceneParts& parts, Transform* canvas) {
     parts.settingsPopup = popup;
 }
 
+// One day of the reward popup: its frames, the key with its number, and the marks.
+UIRewardItem* RewardDay(Scene& scene, Transform* parent, int day, float dx, float dy) {
+    RectTransform* box =
+        ChildBox(scene, "Day" + std::to_string(day), parent, dx, dy, 200.0f, 254.0f);
+    auto* item = box->gameObject()->AddComponent<UIRewardItem>();
+    item->dayNum = day;
+    Transform* t = box->transform();
+    item->otherDayFrame =
+        UiBuilder::AddPicture(ChildBox(scene, "Frame", t, 0, 0, 200, 254), "art/day_frame.svg")
+            ->gameObject();
+    item->currentDayFrame =
+        UiBuilder::AddPicture(ChildBox(scene, "CurrentFrame", t, 0, 0, 200, 254),
+                              "art/day_frame_current.svg")
+            ->gameObject();
+    UiBuilder::AddText(ChildBox(scene, "Title", t, 0, 82, 180, 50), "Day " + std::to_string(day),
+                       32.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+    item->getIndicator =
+        UiBuilder::AddPicture(ChildBox(scene, "Indicator", t, 0, -6, 190, 190), "art/indicator.svg")
+            ->gameObject();
+    item->keyImage =
+        UiBuilder::AddPicture(ChildBox(scene, "Key", t, 0, 0, 96, 96), "art/key_white.svg");
+    item->keyNumText = UiBuilder::AddText(ChildBox(scene, "Reward", t, 0, -84, 180, 56), "+0",
+                                          40.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+    item->claimed =
+        UiBuilder::AddPicture(ChildBox(scene, "Claimed", t, 48, -26, 76, 76), "art/check.svg")
+            ->gameObject();
+    item->lockIcon =
+        UiBuilder::AddPicture(ChildBox(scene, "Lock", t, 52, -22, 56, 56), "art/icon_lock.svg")
+            ->gameObject();
+    box->gameObject()->AddComponent<Image>()->color = Color::Clear();
+    auto* button = box->gameObject()->AddComponent<Button>();
+    button->onClick.AddListener(item, [item] { item->OnItemClicked(); });
+    return item;
+}
+
+void BuildDailyRewardPopup(GameSceneParts& parts, Transform* canvas) {
+    Scene& scene = parts.scene;
+    PopupFrame f;
+    auto* popup = MakePopup<UIDailyReward>(scene, canvas, "UIDailyReward", f, "art/popup_panel.svg",
+                                           960, 900, 0);
+    Header(scene, f.panel, "Daily Reward", 700.0f);
+    Transform* panel = f.panel->transform();
+    RectTransform* balance = ChildBox(scene, "Balance", panel, 0, 300, 300, 90);
+    UiBuilder::AddPicture(ChildBox(scene, "KeyIcon", balance->transform(), -70, 0, 80, 80),
+                          "art/key.svg");
+    popup->keyNumText =
+        UiBuilder::AddText(ChildBox(scene, "KeyNum", balance->transform(), 40, 0, 160, 90), "0",
+                           56.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+    // Days 1-4 on the first row, 5-7 centred under them.
+    Transform* days = ChildBox(scene, "Days", panel, 0, -60, 900, 560)->transform();
+    for (int day = 1; day <= 7; ++day) {
+        const bool firstRow = day <= 4;
+        const float column =
+            firstRow ? static_cast<float>(day - 1) - 1.5f : static_cast<float>(day - 5) - 1.0f;
+        RewardDay(scene, days, day, column * 215.0f, firstRow ? 140.0f : -140.0f);
+    }
+    CloseButton(scene, f.panel, popup);
+    popup->uiSettingsPopup = parts.settingsPopup;
+    AddBackground(scene, canvas, "UIDailyReward", *popup, false);
+    f.root->SetActive(false);
+    parts.dailyRewardPopup = popup;
+}
+
 // Popups whose full content comes with later work: a card, a title and a way out.
 template <class T>
 T* SimplePopup(GameSceneParts& parts, Transform* canvas, const std::string& name,
@@ -291,6 +356,7 @@ void BuildGamePopups(GameSceneParts& parts) {
         levels->lockIcon = UiBuilder::Art("art/lock.svg");
     }
     BuildSettingsPopup(parts, canvas);
+    BuildDailyRewardPopup(parts, canvas);  // after settings: it may open over them
 
     // The rewarded-hint offer slides in from the side; parked off screen until then.
     RectTransform* offer = UiBuilder::ScreenBox(scene, "UISuggestRewardedPopup", canvas,

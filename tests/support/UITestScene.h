@@ -51,6 +51,8 @@ protected:
     Engine::Ref<CountingSfx> sfx;
     /// Seconds of play before an interstitial may show (never, unless a test lowers it).
     int interstitialsFrom = 100000;
+    /// The settings' tutorial level (0: no tutorial).
+    int tutorialLevel = 0;
 
     void SetUp() override { Core::Event::EventManager::ResetForTests(); }
     void TearDown() override { Core::Event::EventManager::ResetForTests(); }
@@ -63,6 +65,7 @@ protected:
         f.initialKeyNum = keys;
         f.skipCost = skipCost;
         f.timeStartShowInters = interstitialsFrom;
+        f.tutorialLevel = tutorialLevel;
         settings = std::make_shared<GameSettingSO>(f);
         userData = std::make_shared<UserDataSO>(settings, *store);
         userData->LoadData(*settings);
