@@ -110,6 +110,18 @@ UIViewAdsButton* ViewAdsButton(Scene& scene, Transform* parent, float dx, float 
     return ads;
 }
 
+// The price of a button that spends keys, on its right end: a key and the number.
+void PriceTag(Scene& scene, Button* button, int keys) {
+    RectTransform* box = button->GetComponent<RectTransform>();
+    const Vector2 size = box->sizeDelta();
+    RectTransform* tag = ChildBox(scene, "Price", box->transform(), size.x * 0.5f - 58.0f,
+                                  size.y * 0.03f, 100.0f, size.y * 0.7f);
+    UiBuilder::AddPicture(ChildBox(scene, "KeyIcon", tag->transform(), -22, 0, 48, 48),
+                          "art/key.svg");
+    UiBuilder::AddText(ChildBox(scene, "Cost", tag->transform(), 24, 0, 50, 70),
+                       std::to_string(keys), 42.0f, Color::White(), UiBuilder::kTitleFont);
+}
+
 void BuildFailPopup(GameSceneParts& parts, Transform* canvas) {
     Scene& scene = parts.scene;
     PopupFrame f;
@@ -186,6 +198,8 @@ void BuildSkipPopup(GameSceneParts& parts, Transform* canvas) {
                                      "- 0", 56.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
     Button* skip = WideButton(scene, f.panel->transform(), "SkipButton", 0, -175,
                               "art/button_wide_green.svg", "art/icon_skip.svg", "Skip");
+    PriceTag(scene, skip,
+             parts.data.content.settings ? parts.data.content.settings->SkipCost() : 0);
     RectTransform* offer = ChildBox(scene, "BuyMoreKey", f.panel->transform(), 0, -175, 700, 140);
     const int rewarded =
         parts.data.content.settings ? parts.data.content.settings->RewardedKeyNum() : 0;
@@ -244,6 +258,56 @@ void BuildSettingsPopup(GameSceneParts& parts, Transform* canvas) {
     AddBackground(scene, canvas, "UISettings", *popup, true);
     f.root->SetActive(false);
     parts.settingsPopup = popup;
+}
+
+void BuildTipsPopup(GameSceneParts& parts, Transform* canvas) {
+    Scene& scene = parts.scene;
+    PopupFrame f;
+    auto* popup = MakePopup<UITipsPopup>(scene, canvas, "UITipsPopup", f, "art/popup_panel.svg",
+                                         900, 940, 40);
+    Header(scene, f.panel, "Hint", 560.0f);
+    const GameSettingSO* settings = parts.data.content.settings.get();
+    const int demoCost = settings != nullptr ? settings->DemoCost() : 0;
+    const int hintCost = settings != nullptr ? settings->HintCost() : 0;
+    const int rewarded = settings != nullptr ? settings->RewardedKeyNum() : 0;
+
+    // The bought hint: the sentence, its picture, and the demo.
+    RectTransform* content = ChildBox(scene, "TipsContent", f.panel->transform(), 0, 0, 860, 900);
+    Text* hint = Body(scene, content, "HintText", 250, 780, 260, 42);
+    Image* picture = UiBuilder::AddPicture(
+        ChildBox(scene, "HintImage", content->transform(), 0, -40, 450, 300), "art/dim.svg");
+    picture->preserveAspect = true;
+    Button* buyDemo = WideButton(scene, content->transform(), "BuyDemoButton", 0, -300,
+                                 "art/button_wide_green.svg", "art/icon_next.svg", "Demo", 480.0f);
+    PriceTag(scene, buyDemo, demoCost);
+    Button* playDemo =
+        WideButton(scene, content->transform(), "PlayDemoButton", 0, -300,
+                   "art/button_wide_blue.svg", "art/icon_next.svg", "Play demo", 440.0f);
+
+    // Not bought yet: what the hint costs, and keys for an advert.
+    RectTransform* offer = ChildBox(scene, "BuyMoreKey", f.panel->transform(), 0, 0, 860, 900);
+    Text* need = Body(scene, offer, "Message", 120, 760, 300, 46);
+    need->SetText("A hint costs " + std::to_string(hintCost) + (hintCost == 1 ? " key" : " keys") +
+                  ".\nWatch a video to get more keys!");
+    UIViewAdsButton* ads = ViewAdsButton(scene, offer->transform(), 0, -200, rewarded);
+
+    popup->tipsContent = content->gameObject();
+    popup->buyMoreKey = offer->gameObject();
+    popup->demoButton = buyDemo->gameObject();
+    popup->demoBoughtBtn = playDemo->gameObject();
+    popup->hintText = hint;
+    popup->hintImage = picture;
+    popup->viewAdsButton = ads;
+    popup->uiShowAdsGetHint = parts.showAdsGetHint;
+    buyDemo->onClick.AddListener(popup, [popup] { popup->OnDemoButtonClicked(); });
+    playDemo->onClick.AddListener(popup, [popup] { popup->OnDemoBoughtBtnClicked(); });
+    ads->GetComponent<Button>()->onClick.AddListener(popup, [popup] { popup->OnViewAdsClicked(); });
+    CloseButton(scene, f.panel, popup);
+    AddBackground(scene, canvas, "UITipsPopup", *popup, true);
+    playDemo->gameObject()->SetActive(false);
+    offer->gameObject()->SetActive(false);
+    f.root->SetActive(false);
+    parts.tipsPopup = popup;
 }
 
 // One day of the reward popup: its frames, the key with its number, and the marks.
@@ -340,10 +404,7 @@ void BuildGamePopups(GameSceneParts& parts) {
     parts.rulesPopup =
         SimplePopup<UIRulesPopup>(parts, canvas, "UIRulesPopup", "Rules", true, &rulesText);
     parts.rulesPopup->txtRules = rulesText;
-    Text* hintText = nullptr;
-    parts.tipsPopup =
-        SimplePopup<UITipsPopup>(parts, canvas, "UITipsPopup", "Hint", true, &hintText);
-    parts.tipsPopup->txtHint = hintText;
+    BuildTipsPopup(parts, canvas);
     BuildSkipPopup(parts, canvas);
     parts.levelsPopup = SimplePopup<UILevelsPopup>(parts, canvas, "UILevelsPopup", "Levels", false);
     {

@@ -53,6 +53,8 @@ protected:
     int interstitialsFrom = 100000;
     /// The settings' tutorial level (0: no tutorial).
     int tutorialLevel = 0;
+    /// The demo's price.
+    int demoCost = 3;
 
     void SetUp() override { Core::Event::EventManager::ResetForTests(); }
     void TearDown() override { Core::Event::EventManager::ResetForTests(); }
@@ -66,6 +68,7 @@ protected:
         f.skipCost = skipCost;
         f.timeStartShowInters = interstitialsFrom;
         f.tutorialLevel = tutorialLevel;
+        f.demoCost = demoCost;
         settings = std::make_shared<GameSettingSO>(f);
         userData = std::make_shared<UserDataSO>(settings, *store);
         userData->LoadData(*settings);
