@@ -4,14 +4,17 @@
 #include "data/GameSettingSO.h"
 #include "data/store/GameData.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
 #include "ui/UIDailyReward.h"
 #include "ui/UIFailPopup.h"
+#include "ui/UILevelItem.h"
 #include "ui/UILevelsPopup.h"
 #include "ui/UINoAdsPopup.h"
 #include "ui/UIRewardItem.h"
 #include "ui/UIRulesPopup.h"
+#include "ui/UIScrollGrid.h"
 #include "ui/UISettings.h"
 #include "ui/UIShowAdsGetHint.h"
 #include "ui/UISkipPopup.h"
@@ -310,6 +313,120 @@ void BuildTipsPopup(GameSceneParts& parts, Transform* canvas) {
     parts.tipsPopup = popup;
 }
 
+constexpr float kLevelCellWidth = 260.0f;
+constexpr float kLevelCellHeight = 300.0f;
+
+// A level of the list: frame, the current level's frame, preview, then the open and the locked
+// looks over it.
+void BuildLevelItem(GameObject& root) {
+    Scene& scene = *root.scene();
+    auto* box = root.AddComponent<RectTransform>();
+    box->SetSizeDelta({kLevelCellWidth, kLevelCellHeight});
+    auto* item = root.AddComponent<UILevelItem>();
+    Transform* t = root.transform();
+    UiBuilder::AddPicture(ChildBox(scene, "Frame", t, 0, 0, 240, 290), "art/day_frame.svg");
+    item->currentMark = UiBuilder::AddPicture(ChildBox(scene, "Current", t, 0, 0, 250, 300),
+                                              "art/day_frame_current.svg")
+                            ->gameObject();
+    auto* preview =
+        ChildBox(scene, "Preview", t, 0, -4, 210, 140)->gameObject()->AddComponent<Image>();
+    preview->raycastTarget = false;
+    preview->preserveAspect = true;
+    item->previewImage = preview;
+
+    Transform* open = ChildBox(scene, "Unlocked", t, 0, 0, 240, 290)->transform();
+    item->unlockedComponent = open->gameObject();
+    item->unlockedLvTitle = UiBuilder::AddText(ChildBox(scene, "Title", open, 0, 112, 200, 50), "",
+                                               36.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+    item->doneMark =
+        UiBuilder::AddPicture(ChildBox(scene, "Done", open, -82, -104, 56, 56), "art/check.svg")
+            ->gameObject();
+    item->undoneMark = UiBuilder::AddPicture(ChildBox(scene, "Undone", open, -82, -104, 56, 56),
+                                             "art/star_empty.svg")
+                           ->gameObject();
+    item->movesText = UiBuilder::AddText(ChildBox(scene, "Moves", open, 24, -104, 160, 50), "",
+                                         30.0f, UiBuilder::kPlum);
+
+    Transform* locked = ChildBox(scene, "Locked", t, 0, 0, 240, 290)->transform();
+    item->lockedComponent = locked->gameObject();
+    auto* shade =
+        ChildBox(scene, "Shade", locked, 0, -4, 214, 144)->gameObject()->AddComponent<Image>();
+    shade->raycastTarget = false;
+    shade->color = Color{0.24f, 0.2f, 0.31f, 0.55f};
+    UiBuilder::AddPicture(ChildBox(scene, "Lock", locked, 0, -4, 90, 90), "art/icon_lock.svg");
+    item->lockedLvTitle = UiBuilder::AddText(ChildBox(scene, "Title", locked, 0, 112, 200, 50), "",
+                                             36.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+
+    root.AddComponent<Image>()->color = Color::Clear();
+    auto* button = root.AddComponent<Button>();
+    button->onClick.AddListener(item, [item] { item->OnLevelSelected(); });
+}
+
+void BuildLevelsPopup(GameSceneParts& parts, Transform* canvas) {
+    Scene& scene = parts.scene;
+    PopupFrame f;
+    auto* popup = MakePopup<UILevelsPopup>(scene, canvas, "UILevelsPopup", f, "art/popup_panel.svg",
+                                           960, 1560, -20);
+    Header(scene, f.panel, "Levels", 560.0f);
+    Transform* panel = f.panel->transform();
+    RectTransform* list = ChildBox(scene, "List", panel, 0, 0, 900, 1280);
+    auto* grid = list->gameObject()->AddComponent<UIScrollGrid>();
+    grid->content = ChildBox(scene, "Items", list->transform(), 0, 0, 900, 1280)->transform();
+    grid->columns = 3;
+    grid->visibleRows = 4;
+    grid->cellSize = {kLevelCellWidth, kLevelCellHeight};
+    grid->spacing = {24.0f, 20.0f};
+    Button* up = UiBuilder::AddButton(ChildBox(scene, "ScrollUp", panel, -90, -700, 140, 110),
+                                      "art/button_blue.svg", "art/arrow_down.svg");
+    up->gameObject()->FindChild("Icon")->transform()->SetLocalRotation(180.0f);
+    Button* down = UiBuilder::AddButton(ChildBox(scene, "ScrollDown", panel, 90, -700, 140, 110),
+                                        "art/button_blue.svg", "art/arrow_down.svg");
+    up->onClick.AddListener(grid, [grid] { grid->ScrollBy(-1); });
+    down->onClick.AddListener(grid, [grid] { grid->ScrollBy(1); });
+    grid->scrollUpButton = up->gameObject();
+    grid->scrollDownButton = down->gameObject();
+
+    RectTransform* notice = ChildBox(scene, "LockedNotice", panel, 0, -600, 860, 90);
+    UiBuilder::AddPicture(notice, "art/notice_panel.svg");
+    Text* noticeText = UiBuilder::AddText(
+        ChildBox(scene, "Text", notice->transform(), 0, 0, 820, 80), "", 36.0f, Color::White());
+    notice->gameObject()->SetActive(false);
+
+    CloseButton(scene, f.panel, popup);
+    AddBackground(scene, canvas, "UILevelsPopup", *popup, false);
+
+    Engine::Ref<UILevelsPopup> owner = popup;
+    Templates::Register("LevelItem", BuildLevelItem);
+    // The list's last cell: a tile that closes the list.
+    Templates::Register("LevelListEnd", [owner](GameObject& root) {
+        Scene& s = *root.scene();
+        auto* box = root.AddComponent<RectTransform>();
+        box->SetSizeDelta({kLevelCellWidth, kLevelCellHeight});
+        UiBuilder::AddPicture(ChildBox(s, "Frame", root.transform(), 0, 0, 240, 290),
+                              "art/day_frame.svg");
+        UiBuilder::AddText(ChildBox(s, "Text", root.transform(), 0, 30, 200, 160),
+                           "More levels\nsoon!", 34.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+        RectTransform* mark = ChildBox(s, "Close", root.transform(), 0, -80, 84, 84);
+        UiBuilder::AddPicture(mark, "art/button_orange.svg");
+        UiBuilder::AddPicture(ChildBox(s, "Icon", mark->transform(), 0, 2, 46, 46),
+                              "art/icon_close.svg");
+        root.AddComponent<Image>()->color = Color::Clear();
+        root.AddComponent<Button>()->onClick.AddListener(root.transform(), [owner] {
+            if (UILevelsPopup* levels = owner.Get()) {
+                levels->Hide();
+            }
+        });
+    });
+    popup->contentContainer = grid->content;
+    popup->levelItemTemplate = "LevelItem";
+    popup->extraItemTemplate = "LevelListEnd";
+    popup->scrollGrid = grid;
+    popup->lockedNotice = notice->gameObject();
+    popup->lockedNoticeText = noticeText;
+    f.root->SetActive(false);
+    parts.levelsPopup = popup;
+}
+
 // One day of the reward popup: its frames, the key with its number, and the marks.
 UIRewardItem* RewardDay(Scene& scene, Transform* parent, int day, float dx, float dy) {
     RectTransform* box =
@@ -406,16 +523,7 @@ void BuildGamePopups(GameSceneParts& parts) {
     parts.rulesPopup->txtRules = rulesText;
     BuildTipsPopup(parts, canvas);
     BuildSkipPopup(parts, canvas);
-    parts.levelsPopup = SimplePopup<UILevelsPopup>(parts, canvas, "UILevelsPopup", "Levels", false);
-    {
-        UILevelsPopup* levels = parts.levelsPopup;
-        Transform* panel = levels->transform()->Find("Panel");
-        levels->listRoot = ChildBox(scene, "Tiles", panel, 0, -20, 760, 420);
-        levels->lockedTile = UiBuilder::Art("art/button_grey.svg");
-        levels->openTile = UiBuilder::Art("art/button_blue.svg");
-        levels->doneTile = UiBuilder::Art("art/button_green.svg");
-        levels->lockIcon = UiBuilder::Art("art/lock.svg");
-    }
+    BuildLevelsPopup(parts, canvas);
     BuildSettingsPopup(parts, canvas);
     BuildDailyRewardPopup(parts, canvas);  // after settings: it may open over them
 

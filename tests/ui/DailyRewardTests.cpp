@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,11 @@ struct DueCase {
     bool due;
     int day;  ///< offered day when due, else the last claimed one
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const DueCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DailyRewardDueTest : public DailyRewardTest, public ::testing::WithParamInterface<DueCase> {};
 
