@@ -81,6 +81,8 @@ public:
 private:
     void OnMoveNumUpdated(int move);
     void OnKeyNumUpdated(int total, int delta);
+    /// The key notice from `progress` (0 to 1) of its flight on; false without the widgets.
+    bool ShowKeyNotice(int delta, float progress);
     void OnUpdateGoBtnReceived(bool hasBoatMan);
     void StartSuggestHint();
     void StopSuggestHint();

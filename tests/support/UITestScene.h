@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "flow/SfxController.h"
+#include "ui/KeyNoticeCarryOver.h"
 
 namespace Orlek::Tessaly::UITest {
 
@@ -56,8 +57,14 @@ protected:
     /// The demo's price.
     int demoCost = 3;
 
-    void SetUp() override { Core::Event::EventManager::ResetForTests(); }
-    void TearDown() override { Core::Event::EventManager::ResetForTests(); }
+    void SetUp() override {
+        Core::Event::EventManager::ResetForTests();
+        KeyNoticeCarryOver::ResetForTests();
+    }
+    void TearDown() override {
+        Core::Event::EventManager::ResetForTests();
+        KeyNoticeCarryOver::ResetForTests();
+    }
 
     /// Keys the player starts with, and the skip price.
     void Build(const std::function<void(Engine::Scene&)>& builder, int keys = 5, int skipCost = 5) {
