@@ -42,8 +42,10 @@ void AddBackground(Scene& scene, Transform* canvas, const std::string& popupName
     RectTransform* bg = UiBuilder::Stretch(scene, popupName + "Background", canvas);
     // Drawn right under its popup.
     bg->transform()->SetSiblingIndex(popup.transform()->GetSiblingIndex());
+    // A plain translucent fill: the same look as art/dim.svg stretched, without rasterising a
+    // picture of the whole screen the first time a popup opens.
     auto* dim = bg->gameObject()->AddComponent<Image>();
-    dim->sprite = UiBuilder::Art("art/dim.svg");
+    dim->color = Color{0.0f, 0.0f, 0.0f, 0.55f};
     popup.background = bg->gameObject();
     popup.backgroundButton = bg->gameObject()->AddComponent<Button>();
     if (withCaption) {
