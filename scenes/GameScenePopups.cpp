@@ -522,7 +522,7 @@ void BuildGamePopups(GameSceneParts& parts) {
     Text* rulesText = nullptr;
     parts.rulesPopup =
         SimplePopup<UIRulesPopup>(parts, canvas, "UIRulesPopup", "Rules", true, &rulesText);
-    parts.rulesPopup->txtRules = rulesText;
+    parts.rulesPopup->rulesText = rulesText;
     BuildTipsPopup(parts, canvas);
     BuildSkipPopup(parts, canvas);
     BuildLevelsPopup(parts, canvas);

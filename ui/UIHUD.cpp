@@ -126,6 +126,7 @@ void UIHUD::UpdateKeyNum(int num) {
 }
 
 void UIHUD::UpdateHintButtonColor(bool hasBoughtHint) {
+    SetActiveOf(hintPrice, !hasBoughtHint);
     if (Engine::Image* image = hintButtonImage.Get()) {
         const Rgba yellow = Defines::MainYellow;
         image->color = hasBoughtHint ? Engine::Color{yellow.r, yellow.g, yellow.b, yellow.a}

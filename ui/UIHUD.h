@@ -39,6 +39,7 @@ public:
     std::shared_ptr<Engine::Sprite> canRowSprite;
     std::shared_ptr<Engine::Sprite> cannotRowSprite;
     Engine::Ref<Engine::Image> hintButtonImage;  ///< tinted once the hint is bought
+    Engine::Ref<Engine::GameObject> hintPrice;   ///< the hint's price, until it is bought
     Engine::Ref<UIGuideNotice> guideNotice;
     Engine::Ref<Engine::Animator> animGoButton;
     Engine::Ref<Engine::Animator> animHintButton;
