@@ -163,6 +163,17 @@ TEST_F(DailyRewardTest, OpensByItselfAFrameAfterStartAndClaimingPaysAndStores) {
     EXPECT_EQ(gm->GetKeyNum(), 15);
 }
 
+TEST_F(DailyRewardTest, OncePerRunHoweverItWasOpened) {
+    Start(At(2027, 3, 1, 10));
+    Step();
+    ASSERT_TRUE(popup->IsShowing());
+    popup->Hide();                         // closed unclaimed: still due
+    runtime.scenes().LoadScene("UITest");  // the next level
+    Step(4);
+    EXPECT_TRUE(manager->IsRewardAvailable());
+    EXPECT_FALSE(popup->IsShowing()) << "it opened once this run already";
+}
+
 TEST_F(DailyRewardTest, BeforeTheTutorialOnlyTheSettingsRequestOpensIt) {
     Start(At(2027, 3, 1, 10), 0, {}, /*tutorialDone=*/false);
     Step(3);
