@@ -23,6 +23,27 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
     return w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
 }
 
+// YYYY-MM-DDTHH:MM[:SS], a real calendar date and time of day.
+std::optional<std::chrono::local_seconds> ParseLocalTime(const std::string& text) {
+    std::smatch m;
+    static const std::regex kTime(
+        "^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?$");
+    if (!std::regex_match(text, m, kTime)) {
+        return std::nullopt;
+    }
+    using namespace std::chrono;
+    const year_month_day date{year{std::stoi(m[1].str())},
+                              month{static_cast<unsigned>(std::stoi(m[2].str()))},
+                              day{static_cast<unsigned>(std::stoi(m[3].str()))}};
+    const int h = std::stoi(m[4].str());
+    const int min = std::stoi(m[5].str());
+    const int s = m[6].matched ? std::stoi(m[6].str()) : 0;
+    if (!date.ok() || h > 23 || min > 59 || s > 59) {
+        return std::nullopt;
+    }
+    return local_days{date} + hours{h} + minutes{min} + seconds{s};
+}
+
 }  // namespace
 
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& out,
@@ -32,6 +53,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& 
     app.set_help_flag("-h,--help", "Show this help and exit");
     bool version = false;
     std::string window;
+    std::string localTime;
     app.add_flag("--version", version, "Print the version and exit");
     app.add_flag("--headless", options.headless,
                  "Run without a window: manual clock, as fast as it can");
@@ -81,6 +103,10 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& 
         ->option_text("fill|nofill|fail-show");
     app.add_flag("--offline", options.offline,
                  "Run as if no network could be reached (no rewarded adverts)");
+    app.add_option("--local-time", localTime,
+                   "Start the device clock at this local date and time (then it runs with the "
+                   "game), e.g. 2027-03-01T07:30")
+        ->option_text("YYYY-MM-DDTHH:MM[:SS]");
 
     try {
         app.parse(argc, argv);
@@ -107,6 +133,16 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& 
         return std::nullopt;
     }
     options.windowChosen = !window.empty() || options.fullscreen;
+    if (!localTime.empty()) {
+        options.localTime = ParseLocalTime(localTime);
+        if (!options.localTime) {
+            err << "tessaly: --local-time wants a date and time YYYY-MM-DDTHH:MM[:SS], not '"
+                << localTime << "'\n\n"
+                << app.help();
+            exitCode = 2;
+            return std::nullopt;
+        }
+    }
     if (!options.safeArea.empty()) {
         float v[4];
         char tail = 0;

@@ -1,6 +1,7 @@
 // The game's command line: what to run, how to draw it, and what to do with its output.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -30,6 +31,8 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;  ///< fixed random seed, so that a run can be repeated
     std::string ads = "realistic";      ///< house adverts: realistic | fill | nofill | fail-show
     bool offline = false;               ///< no network reachability
+    /// The device's local date and time at start (then it advances with game time).
+    std::optional<std::chrono::local_seconds> localTime;
 };
 
 /// Parses argv. Returns the options, or the exit code when the run ends here (help, version:

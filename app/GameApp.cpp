@@ -26,6 +26,7 @@
 #include "engine/input/KeyInput.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameBuilder.h"
@@ -254,6 +255,9 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         Random::Seed(*options.seed);
     }
     ApplyDevice(runtime, options);
+    if (options.localTime) {
+        runtime.device().SetLocalNow(options.localTime);
+    }
     runtime.SetCanvasDesignSize(
         {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     if (!LoadFirstScene(runtime, *gameData, options, err)) {

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/DailyRewardManager.h"
 #include "flow/GameManager.h"
 #include "flow/PlaySfxController.h"
 #include "flow/SfxController.h"
@@ -20,6 +21,7 @@
 #include "scenes/ReviewCardBuilder.h"
 #include "scenes/SceneAudioBuilder.h"
 #include "services/review/ReviewClient.h"
+#include "ui/UIDailyReward.h"
 #include "ui/UIFailPopup.h"
 #include "ui/UIHUD.h"
 #include "ui/UILevelsPopup.h"
@@ -90,6 +92,11 @@ void BuildGameScene(Scene& scene, GameData& data) {
     gm->settingPopup = parts.settingsPopup;
     gm->noAdsPopup = parts.noAdsPopup;
     gm->reviewClient = review;
+
+    auto* dailyReward = managers->AddComponent<DailyRewardManager>();
+    dailyReward->rewardMaster = data.content.dailyReward;
+    dailyReward->userData = data.userData;
+    dailyReward->dailyRewardPopup = parts.dailyRewardPopup;
 }
 
 void RegisterGameScene(SceneManager& scenes, GameData& data) {

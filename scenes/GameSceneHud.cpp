@@ -154,6 +154,19 @@ void BuildGameHud(GameSceneParts& parts) {
     hud->canRowSprite = UiBuilder::Art("art/go_on.svg");
     hud->cannotRowSprite = goImage->sprite;
     hud->hintButtonImage = tipsIcon;
+    // The hint's price on its button, until it is bought (the controller says which).
+    {
+        const int hintCost =
+            parts.data.content.settings ? parts.data.content.settings->HintCost() : 0;
+        RectTransform* tag =
+            UiBuilder::ChildBox(scene, "Price", tips->transform(), 48, -52, 92, 56);
+        UiBuilder::AddPicture(tag, "art/hud_panel.svg");
+        UiBuilder::AddPicture(
+            UiBuilder::ChildBox(scene, "KeyIcon", tag->transform(), -20, 0, 40, 40), "art/key.svg");
+        UiBuilder::AddText(UiBuilder::ChildBox(scene, "Cost", tag->transform(), 22, 1, 40, 52),
+                           std::to_string(hintCost), 34.0f, Color::White(), UiBuilder::kTitleFont);
+        hud->hintPrice = tag->gameObject();
+    }
     hud->guideNotice = notice;
     hud->animGoButton = goAnimator;
     hud->animHintButton = hintAnimator;

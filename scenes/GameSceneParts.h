@@ -23,6 +23,7 @@ class UISuggestRewardedPopup;
 class UINoAdsPopup;
 class UITutorialPopup;
 class UIShowAdsGetHint;
+class UIDailyReward;
 
 /// What the world, interface and wiring steps hand each other.
 struct GameSceneParts {
@@ -52,6 +53,7 @@ struct GameSceneParts {
     UINoAdsPopup* noAdsPopup = nullptr;
     UITutorialPopup* tutorialPopup = nullptr;
     UIShowAdsGetHint* showAdsGetHint = nullptr;
+    UIDailyReward* dailyRewardPopup = nullptr;
 };
 
 /// The still river pictures (sky, water, banks, waves, trees, bush, reeds) under `root`, in

@@ -4,12 +4,17 @@
 #include "data/GameSettingSO.h"
 #include "data/store/GameData.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
+#include "ui/UIDailyReward.h"
 #include "ui/UIFailPopup.h"
+#include "ui/UILevelItem.h"
 #include "ui/UILevelsPopup.h"
 #include "ui/UINoAdsPopup.h"
+#include "ui/UIRewardItem.h"
 #include "ui/UIRulesPopup.h"
+#include "ui/UIScrollGrid.h"
 #include "ui/UISettings.h"
 #include "ui/UIShowAdsGetHint.h"
 #include "ui/UISkipPopup.h"
@@ -37,8 +42,10 @@ void AddBackground(Scene& scene, Transform* canvas, const std::string& popupName
     RectTransform* bg = UiBuilder::Stretch(scene, popupName + "Background", canvas);
     // Drawn right under its popup.
     bg->transform()->SetSiblingIndex(popup.transform()->GetSiblingIndex());
+    // A plain translucent fill: the same look as art/dim.svg stretched, without rasterising a
+    // picture of the whole screen the first time a popup opens.
     auto* dim = bg->gameObject()->AddComponent<Image>();
-    dim->sprite = UiBuilder::Art("art/dim.svg");
+    dim->color = Color{0.0f, 0.0f, 0.0f, 0.55f};
     popup.background = bg->gameObject();
     popup.backgroundButton = bg->gameObject()->AddComponent<Button>();
     if (withCaption) {
@@ -114,6 +121,18 @@ UIViewAdsButton* ViewAdsButton(Scene& scene, Transform* parent, float dx, float 
         none->gameObject()->SetActive(false);
     }
     return ads;
+}
+
+// The price of a button that spends keys, on its right end: a key and the number.
+void PriceTag(Scene& scene, Button* button, int keys) {
+    RectTransform* box = button->GetComponent<RectTransform>();
+    const Vector2 size = box->sizeDelta();
+    RectTransform* tag = ChildBox(scene, "Price", box->transform(), size.x * 0.5f - 58.0f,
+                                  size.y * 0.03f, 100.0f, size.y * 0.7f);
+    UiBuilder::AddPicture(ChildBox(scene, "KeyIcon", tag->transform(), -22, 0, 48, 48),
+                          "art/key.svg");
+    UiBuilder::AddText(ChildBox(scene, "Cost", tag->transform(), 24, 0, 50, 70),
+                       std::to_string(keys), 42.0f, Color::White(), UiBuilder::kTitleFont);
 }
 
 void BuildFailPopup(GameSceneParts& parts, Transform* canvas) {
@@ -201,6 +220,8 @@ void BuildSkipPopup(GameSceneParts& parts, Transform* canvas) {
                                      "- 0", 56.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
     Button* skip = WideButton(scene, f.panel->transform(), "SkipButton", 0, -175,
                               "art/button_wide_green.svg", "art/icon_skip.svg", "Skip");
+    PriceTag(scene, skip,
+             parts.data.content.settings ? parts.data.content.settings->SkipCost() : 0);
     RectTransform* offer = ChildBox(scene, "BuyMoreKey", f.panel->transform(), 0, -175, 700, 140);
     const int rewarded =
         parts.data.content.settings ? parts.data.content.settings->RewardedKeyNum() : 0;
@@ -259,6 +280,243 @@ void BuildSettingsPopup(GameSceneParts& parts, Transform* canvas) {
     AddBackground(scene, canvas, "UISettings", *popup, true);
     f.root->SetActive(false);
     parts.settingsPopup = popup;
+}
+
+void BuildTipsPopup(GameSceneParts& parts, Transform* canvas) {
+    Scene& scene = parts.scene;
+    PopupFrame f;
+    auto* popup = MakePopup<UITipsPopup>(scene, canvas, "UITipsPopup", f, "art/popup_panel.svg",
+                                         900, 940, 40);
+    Header(scene, f.panel, "Hint", 560.0f);
+    const GameSettingSO* settings = parts.data.content.settings.get();
+    const int demoCost = settings != nullptr ? settings->DemoCost() : 0;
+    const int hintCost = settings != nullptr ? settings->HintCost() : 0;
+    const int rewarded = settings != nullptr ? settings->RewardedKeyNum() : 0;
+
+    // The bought hint: the sentence, its picture, and the demo.
+    RectTransform* content = ChildBox(scene, "TipsContent", f.panel->transform(), 0, 0, 860, 900);
+    Text* hint = Body(scene, content, "HintText", 250, 780, 260, 42);
+    Image* picture = UiBuilder::AddPicture(
+        ChildBox(scene, "HintImage", content->transform(), 0, -40, 450, 300), "art/dim.svg");
+    picture->preserveAspect = true;
+    Button* buyDemo = WideButton(scene, content->transform(), "BuyDemoButton", 0, -300,
+                                 "art/button_wide_green.svg", "art/icon_next.svg", "Demo", 480.0f);
+    PriceTag(scene, buyDemo, demoCost);
+    Button* playDemo =
+        WideButton(scene, content->transform(), "PlayDemoButton", 0, -300,
+                   "art/button_wide_blue.svg", "art/icon_next.svg", "Play demo", 440.0f);
+
+    // Not bought yet: what the hint costs, and keys for an advert.
+    RectTransform* offer = ChildBox(scene, "BuyMoreKey", f.panel->transform(), 0, 0, 860, 900);
+    Text* need = Body(scene, offer, "Message", 120, 760, 300, 46);
+    need->SetText("A hint costs " + std::to_string(hintCost) + (hintCost == 1 ? " key" : " keys") +
+                  ".\nWatch a video to get more keys!");
+    UIViewAdsButton* ads = ViewAdsButton(scene, offer->transform(), 0, -200, rewarded);
+
+    popup->tipsContent = content->gameObject();
+    popup->buyMoreKey = offer->gameObject();
+    popup->demoButton = buyDemo->gameObject();
+    popup->demoBoughtBtn = playDemo->gameObject();
+    popup->hintText = hint;
+    popup->hintImage = picture;
+    popup->viewAdsButton = ads;
+    popup->uiShowAdsGetHint = parts.showAdsGetHint;
+    buyDemo->onClick.AddListener(popup, [popup] { popup->OnDemoButtonClicked(); });
+    playDemo->onClick.AddListener(popup, [popup] { popup->OnDemoBoughtBtnClicked(); });
+    ads->GetComponent<Button>()->onClick.AddListener(popup, [popup] { popup->OnViewAdsClicked(); });
+    CloseButton(scene, f.panel, popup);
+    AddBackground(scene, canvas, "UITipsPopup", *popup, true);
+    playDemo->gameObject()->SetActive(false);
+    offer->gameObject()->SetActive(false);
+    f.root->SetActive(false);
+    parts.tipsPopup = popup;
+}
+
+constexpr float kLevelCellWidth = 260.0f;
+constexpr float kLevelCellHeight = 300.0f;
+
+// A level of the list: frame, the current level's frame, preview, then the open and the locked
+// looks over it.
+void BuildLevelItem(GameObject& root) {
+    Scene& scene = *root.scene();
+    auto* box = root.AddComponent<RectTransform>();
+    box->SetSizeDelta({kLevelCellWidth, kLevelCellHeight});
+    auto* item = root.AddComponent<UILevelItem>();
+    Transform* t = root.transform();
+    UiBuilder::AddPicture(ChildBox(scene, "Frame", t, 0, 0, 240, 290), "art/day_frame.svg");
+    item->currentMark = UiBuilder::AddPicture(ChildBox(scene, "Current", t, 0, 0, 250, 300),
+                                              "art/day_frame_current.svg")
+                            ->gameObject();
+    auto* preview =
+        ChildBox(scene, "Preview", t, 0, -4, 210, 140)->gameObject()->AddComponent<Image>();
+    preview->raycastTarget = false;
+    preview->preserveAspect = true;
+    item->previewImage = preview;
+
+    Transform* open = ChildBox(scene, "Unlocked", t, 0, 0, 240, 290)->transform();
+    item->unlockedComponent = open->gameObject();
+    item->unlockedLvTitle = UiBuilder::AddText(ChildBox(scene, "Title", open, 0, 112, 200, 50), "",
+                                               36.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+    item->doneMark =
+        UiBuilder::AddPicture(ChildBox(scene, "Done", open, -82, -104, 56, 56), "art/check.svg")
+            ->gameObject();
+    item->undoneMark = UiBuilder::AddPicture(ChildBox(scene, "Undone", open, -82, -104, 56, 56),
+                                             "art/star_empty.svg")
+                           ->gameObject();
+    item->movesText = UiBuilder::AddText(ChildBox(scene, "Moves", open, 24, -104, 160, 50), "",
+                                         30.0f, UiBuilder::kPlum);
+
+    Transform* locked = ChildBox(scene, "Locked", t, 0, 0, 240, 290)->transform();
+    item->lockedComponent = locked->gameObject();
+    auto* shade =
+        ChildBox(scene, "Shade", locked, 0, -4, 214, 144)->gameObject()->AddComponent<Image>();
+    shade->raycastTarget = false;
+    shade->color = Color{0.24f, 0.2f, 0.31f, 0.55f};
+    UiBuilder::AddPicture(ChildBox(scene, "Lock", locked, 0, -4, 90, 90), "art/icon_lock.svg");
+    item->lockedLvTitle = UiBuilder::AddText(ChildBox(scene, "Title", locked, 0, 112, 200, 50), "",
+                                             36.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+
+    root.AddComponent<Image>()->color = Color::Clear();
+    auto* button = root.AddComponent<Button>();
+    button->onClick.AddListener(item, [item] { item->OnLevelSelected(); });
+}
+
+void BuildLevelsPopup(GameSceneParts& parts, Transform* canvas) {
+    Scene& scene = parts.scene;
+    PopupFrame f;
+    auto* popup = MakePopup<UILevelsPopup>(scene, canvas, "UILevelsPopup", f, "art/popup_panel.svg",
+                                           960, 1560, -20);
+    Header(scene, f.panel, "Levels", 560.0f);
+    Transform* panel = f.panel->transform();
+    RectTransform* list = ChildBox(scene, "List", panel, 0, 0, 900, 1280);
+    auto* grid = list->gameObject()->AddComponent<UIScrollGrid>();
+    grid->content = ChildBox(scene, "Items", list->transform(), 0, 0, 900, 1280)->transform();
+    grid->columns = 3;
+    grid->visibleRows = 4;
+    grid->cellSize = {kLevelCellWidth, kLevelCellHeight};
+    grid->spacing = {24.0f, 20.0f};
+    Button* up = UiBuilder::AddButton(ChildBox(scene, "ScrollUp", panel, -90, -700, 140, 110),
+                                      "art/button_blue.svg", "art/arrow_down.svg");
+    up->gameObject()->FindChild("Icon")->transform()->SetLocalRotation(180.0f);
+    Button* down = UiBuilder::AddButton(ChildBox(scene, "ScrollDown", panel, 90, -700, 140, 110),
+                                        "art/button_blue.svg", "art/arrow_down.svg");
+    up->onClick.AddListener(grid, [grid] { grid->ScrollBy(-1); });
+    down->onClick.AddListener(grid, [grid] { grid->ScrollBy(1); });
+    grid->scrollUpButton = up->gameObject();
+    grid->scrollDownButton = down->gameObject();
+
+    RectTransform* notice = ChildBox(scene, "LockedNotice", panel, 0, -600, 860, 90);
+    UiBuilder::AddPicture(notice, "art/notice_panel.svg");
+    Text* noticeText = UiBuilder::AddText(
+        ChildBox(scene, "Text", notice->transform(), 0, 0, 820, 80), "", 36.0f, Color::White());
+    notice->gameObject()->SetActive(false);
+
+    // A finished game: a badge where the locked notice would show (no level is locked then).
+    RectTransform* complete = ChildBox(scene, "GameComplete", panel, 0, -600, 720, 60);
+    UiBuilder::AddPicture(ChildBox(scene, "Badge", complete->transform(), -290, 0, 56, 56),
+                          "art/check.svg");
+    UiBuilder::AddText(ChildBox(scene, "Message", complete->transform(), 30, 0, 600, 56),
+                       "You have finished the game!", 36.0f, UiBuilder::kPlum,
+                       UiBuilder::kBoldFont);
+    complete->gameObject()->SetActive(false);
+    popup->gameComplete = complete->gameObject();
+
+    CloseButton(scene, f.panel, popup);
+    AddBackground(scene, canvas, "UILevelsPopup", *popup, false);
+
+    Engine::Ref<UILevelsPopup> owner = popup;
+    Templates::Register("LevelItem", BuildLevelItem);
+    // The list's last cell: a tile that closes the list.
+    Templates::Register("LevelListEnd", [owner](GameObject& root) {
+        Scene& s = *root.scene();
+        auto* box = root.AddComponent<RectTransform>();
+        box->SetSizeDelta({kLevelCellWidth, kLevelCellHeight});
+        UiBuilder::AddPicture(ChildBox(s, "Frame", root.transform(), 0, 0, 240, 290),
+                              "art/day_frame.svg");
+        UiBuilder::AddText(ChildBox(s, "Text", root.transform(), 0, 30, 200, 160),
+                           "More levels\nsoon!", 34.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+        RectTransform* mark = ChildBox(s, "Close", root.transform(), 0, -80, 84, 84);
+        UiBuilder::AddPicture(mark, "art/button_orange.svg");
+        UiBuilder::AddPicture(ChildBox(s, "Icon", mark->transform(), 0, 2, 46, 46),
+                              "art/icon_close.svg");
+        root.AddComponent<Image>()->color = Color::Clear();
+        root.AddComponent<Button>()->onClick.AddListener(root.transform(), [owner] {
+            if (UILevelsPopup* levels = owner.Get()) {
+                levels->Hide();
+            }
+        });
+    });
+    popup->contentContainer = grid->content;
+    popup->levelItemTemplate = "LevelItem";
+    popup->extraItemTemplate = "LevelListEnd";
+    popup->scrollGrid = grid;
+    popup->lockedNotice = notice->gameObject();
+    popup->lockedNoticeText = noticeText;
+    f.root->SetActive(false);
+    parts.levelsPopup = popup;
+}
+
+// One day of the reward popup: its frames, the key with its number, and the marks.
+UIRewardItem* RewardDay(Scene& scene, Transform* parent, int day, float dx, float dy) {
+    RectTransform* box =
+        ChildBox(scene, "Day" + std::to_string(day), parent, dx, dy, 200.0f, 254.0f);
+    auto* item = box->gameObject()->AddComponent<UIRewardItem>();
+    item->dayNum = day;
+    Transform* t = box->transform();
+    item->otherDayFrame =
+        UiBuilder::AddPicture(ChildBox(scene, "Frame", t, 0, 0, 200, 254), "art/day_frame.svg")
+            ->gameObject();
+    item->currentDayFrame =
+        UiBuilder::AddPicture(ChildBox(scene, "CurrentFrame", t, 0, 0, 200, 254),
+                              "art/day_frame_current.svg")
+            ->gameObject();
+    UiBuilder::AddText(ChildBox(scene, "Title", t, 0, 82, 180, 50), "Day " + std::to_string(day),
+                       32.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+    item->getIndicator =
+        UiBuilder::AddPicture(ChildBox(scene, "Indicator", t, 0, -6, 190, 190), "art/indicator.svg")
+            ->gameObject();
+    item->keyImage =
+        UiBuilder::AddPicture(ChildBox(scene, "Key", t, 0, 0, 96, 96), "art/key_white.svg");
+    item->keyNumText = UiBuilder::AddText(ChildBox(scene, "Reward", t, 0, -84, 180, 56), "+0",
+                                          40.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+    item->claimed =
+        UiBuilder::AddPicture(ChildBox(scene, "Claimed", t, 48, -26, 76, 76), "art/check.svg")
+            ->gameObject();
+    item->lockIcon =
+        UiBuilder::AddPicture(ChildBox(scene, "Lock", t, 52, -22, 56, 56), "art/icon_lock.svg")
+            ->gameObject();
+    box->gameObject()->AddComponent<Image>()->color = Color::Clear();
+    auto* button = box->gameObject()->AddComponent<Button>();
+    button->onClick.AddListener(item, [item] { item->OnItemClicked(); });
+    return item;
+}
+
+void BuildDailyRewardPopup(GameSceneParts& parts, Transform* canvas) {
+    Scene& scene = parts.scene;
+    PopupFrame f;
+    auto* popup = MakePopup<UIDailyReward>(scene, canvas, "UIDailyReward", f, "art/popup_panel.svg",
+                                           960, 900, 0);
+    Header(scene, f.panel, "Daily Reward", 700.0f);
+    Transform* panel = f.panel->transform();
+    RectTransform* balance = ChildBox(scene, "Balance", panel, 0, 300, 300, 90);
+    UiBuilder::AddPicture(ChildBox(scene, "KeyIcon", balance->transform(), -70, 0, 80, 80),
+                          "art/key.svg");
+    popup->keyNumText =
+        UiBuilder::AddText(ChildBox(scene, "KeyNum", balance->transform(), 40, 0, 160, 90), "0",
+                           56.0f, UiBuilder::kPlum, UiBuilder::kTitleFont);
+    // Days 1-4 on the first row, 5-7 centred under them.
+    Transform* days = ChildBox(scene, "Days", panel, 0, -60, 900, 560)->transform();
+    for (int day = 1; day <= 7; ++day) {
+        const bool firstRow = day <= 4;
+        const float column =
+            firstRow ? static_cast<float>(day - 1) - 1.5f : static_cast<float>(day - 5) - 1.0f;
+        RewardDay(scene, days, day, column * 215.0f, firstRow ? 140.0f : -140.0f);
+    }
+    CloseButton(scene, f.panel, popup);
+    popup->uiSettingsPopup = parts.settingsPopup;
+    AddBackground(scene, canvas, "UIDailyReward", *popup, false);
+    f.root->SetActive(false);
+    parts.dailyRewardPopup = popup;
 }
 
 // Popups whose full content comes with later work: a card, a title and a way out.
@@ -321,36 +579,12 @@ void BuildGamePopups(GameSceneParts& parts) {
     Text* rulesText = nullptr;
     parts.rulesPopup =
         SimplePopup<UIRulesPopup>(parts, canvas, "UIRulesPopup", "Rules", true, &rulesText);
-    parts.rulesPopup->txtRules = rulesText;
-    Text* hintText = nullptr;
-    parts.tipsPopup =
-        SimplePopup<UITipsPopup>(parts, canvas, "UITipsPopup", "Hint", true, &hintText);
-    parts.tipsPopup->txtHint = hintText;
+    parts.rulesPopup->rulesText = rulesText;
+    BuildTipsPopup(parts, canvas);
     BuildSkipPopup(parts, canvas);
-    parts.levelsPopup = SimplePopup<UILevelsPopup>(parts, canvas, "UILevelsPopup", "Levels", false);
-    {
-        UILevelsPopup* levels = parts.levelsPopup;
-        Transform* panel = levels->transform()->Find("Panel");
-        levels->listRoot = ChildBox(scene, "Tiles", panel, 0, 10, 760, 420);
-        levels->lockedTile = UiBuilder::Art("art/button_grey.svg");
-        levels->openTile = UiBuilder::Art("art/button_blue.svg");
-        levels->doneTile = UiBuilder::Art("art/button_green.svg");
-        levels->lockIcon = UiBuilder::Art("art/lock.svg");
-        // Eight to a row, so that the whole level set fits on the card.
-        levels->columns = 8;
-        levels->tileSize = 60.0f;
-        levels->tileGap = 12.0f;
-        // A finished game: a badge over the list.
-        RectTransform* complete = ChildBox(scene, "GameComplete", panel, 0, -232, 720, 44);
-        UiBuilder::AddPicture(ChildBox(scene, "Badge", complete->transform(), -270, 0, 44, 44),
-                              "art/check.svg");
-        UiBuilder::AddText(ChildBox(scene, "Message", complete->transform(), 30, 0, 560, 44),
-                           "You have finished the game!", 30.0f, UiBuilder::kPlum,
-                           UiBuilder::kBoldFont);
-        complete->gameObject()->SetActive(false);
-        levels->gameComplete = complete->gameObject();
-    }
+    BuildLevelsPopup(parts, canvas);
     BuildSettingsPopup(parts, canvas);
+    BuildDailyRewardPopup(parts, canvas);  // after settings: it may open over them
 
     BuildSuggestRewardedPanel(parts, canvas);
 

@@ -3,6 +3,8 @@
 
 #include "core/event/EventManager.h"
 #include "data/Defines.h"
+#include "engine/time/Time.h"
+#include "ui/KeyNoticeCarryOver.h"
 #include "ui/UIGuideNotice.h"
 
 namespace Orlek::Tessaly {
@@ -63,6 +65,11 @@ void UIHUD::Start() {
     if (UIGuideNotice* notice = guideNotice.Get()) {
         notice->Init();
     }
+    // A key change made just before the scene changed finishes its flight here.
+    if (const auto rest =
+            KeyNoticeCarryOver::Take(Engine::Time::timeAsDouble(), Defines::SHORT_DURATION_TIME)) {
+        ShowKeyNotice(rest->delta, rest->progress);
+    }
 }
 
 void UIHUD::OnGoBtnClicked() {
@@ -119,6 +126,7 @@ void UIHUD::UpdateKeyNum(int num) {
 }
 
 void UIHUD::UpdateHintButtonColor(bool hasBoughtHint) {
+    SetActiveOf(hintPrice, !hasBoughtHint);
     if (Engine::Image* image = hintButtonImage.Get()) {
         const Rgba yellow = Defines::MainYellow;
         image->color = hasBoughtHint ? Engine::Color{yellow.r, yellow.g, yellow.b, yellow.a}
@@ -166,16 +174,26 @@ void UIHUD::OnMoveNumUpdated(int move) {
 }
 
 void UIHUD::OnKeyNumUpdated(int total, int delta) {
-    Engine::Text* counter = keyNumText.Get();
-    UIGuideNotice* notice = guideNotice.Get();
-    if (counter != nullptr && notice != nullptr) {
-        const Engine::Vector3 at = counter->transform()->position();
-        // A gain rises into the counter, a cost (or nothing) drops out of it.
-        const float startY = delta >= 1 ? at.y - Defines::HINT_NOTICE_DELTA_Y : at.y;
-        const float endY = delta >= 1 ? at.y : at.y - Defines::HINT_NOTICE_DELTA_Y;
-        notice->ShowNotice(at.x, startY, endY, FormatKeyDelta(delta), Defines::SHORT_DURATION_TIME);
+    if (ShowKeyNotice(delta, 0.0f)) {
+        KeyNoticeCarryOver::Remember(delta, Engine::Time::timeAsDouble());
     }
     UpdateKeyNum(total);
+}
+
+bool UIHUD::ShowKeyNotice(int delta, float progress) {
+    Engine::Text* counter = keyNumText.Get();
+    UIGuideNotice* notice = guideNotice.Get();
+    if (counter == nullptr || notice == nullptr) {
+        return false;
+    }
+    const Engine::Vector3 at = counter->transform()->position();
+    // A gain rises into the counter, a cost (or nothing) drops out of it.
+    const float startY = delta >= 1 ? at.y - Defines::HINT_NOTICE_DELTA_Y : at.y;
+    const float endY = delta >= 1 ? at.y : at.y - Defines::HINT_NOTICE_DELTA_Y;
+    const float fromY = startY + (endY - startY) * progress;
+    notice->ShowNotice(at.x, fromY, endY, FormatKeyDelta(delta),
+                       Defines::SHORT_DURATION_TIME * (1.0f - progress));
+    return true;
 }
 
 void UIHUD::OnUpdateGoBtnReceived(bool hasBoatMan) {

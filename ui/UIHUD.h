@@ -39,6 +39,7 @@ public:
     std::shared_ptr<Engine::Sprite> canRowSprite;
     std::shared_ptr<Engine::Sprite> cannotRowSprite;
     Engine::Ref<Engine::Image> hintButtonImage;  ///< tinted once the hint is bought
+    Engine::Ref<Engine::GameObject> hintPrice;   ///< the hint's price, until it is bought
     Engine::Ref<UIGuideNotice> guideNotice;
     Engine::Ref<Engine::Animator> animGoButton;
     Engine::Ref<Engine::Animator> animHintButton;
@@ -82,6 +83,8 @@ public:
 private:
     void OnMoveNumUpdated(int move);
     void OnKeyNumUpdated(int total, int delta);
+    /// The key notice from `progress` (0 to 1) of its flight on; false without the widgets.
+    bool ShowKeyNotice(int delta, float progress);
     void OnUpdateGoBtnReceived(bool hasBoatMan);
     void StartSuggestHint();
     void StopSuggestHint();

@@ -1,87 +1,128 @@
-// Level list tiles, rebuilt from the stored statuses each time the list is initialised.
+// Level list popup.
 #include "ui/UILevelsPopup.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "data/GameStatic.h"
+#include "core/TaskUtils.h"
 #include "data/store/LevelData1SO.h"
 #include "data/store/LevelDataMainSO.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "flow/GameManager.h"
+#include "engine/scene/Templates.h"
+#include "play/LevelTitle.h"
+#include "ui/UILevelItem.h"
+#include "ui/UIScrollGrid.h"
 
 namespace Orlek::Tessaly {
 
-void UILevelsPopup::InitData(std::shared_ptr<LevelDataMainSO> data) {
-    levelDataMain = std::move(data);
-    BuildTiles();
+Engine::GameObject* UILevelsPopup::MakeItem(const std::string& templateName,
+                                            const std::string& name) {
+    const Engine::Template* source = Engine::Templates::Find(templateName);
+    if (source == nullptr || !contentContainer) {
+        return nullptr;
+    }
+    Engine::GameObject* item = Engine::Instantiate(*source, {}, 0.0f, contentContainer.Get());
+    if (item != nullptr) {
+        item->SetName(name);
+    }
+    return item;
 }
 
-void UILevelsPopup::BuildTiles() {
-    Engine::RectTransform* root = listRoot.Get();
-    if (root == nullptr || !levelDataMain) {
+void UILevelsPopup::ResetData() {
+    isInitiated = false;
+    if (Engine::Transform* container = contentContainer.Get()) {
+        for (Engine::Transform* child : container->children()) {
+            Engine::Destroy(child->gameObject());
+        }
+    }
+}
+
+void UILevelsPopup::InitData(std::shared_ptr<LevelDataMainSO> levelDataMain) {
+    levels = std::move(levelDataMain);
+    if (!levels) {
         return;
     }
-    for (Engine::Transform* old : root->transform()->children()) {
-        Engine::Destroy(old->gameObject());
-    }
-    const auto& levels = levelDataMain->ListLevelData();
+    const auto& list = levels->ListLevelData();
     if (Engine::GameObject* complete = gameComplete.Get()) {
         const bool allDone =
-            !levels.empty() && std::all_of(levels.begin(), levels.end(), [](const auto& level) {
+            !list.empty() && std::all_of(list.begin(), list.end(), [](const auto& level) {
                 return level->GetLevelStatus() == LevelStatus::Done;
             });
         complete->SetActive(allDone);
     }
-    const float step = tileSize + tileGap;
-    const int rows = (static_cast<int>(levels.size()) + columns - 1) / columns;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        LevelData1SO& level = *levels[i];
-        const int column = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
-        const int inRow = std::min(columns, static_cast<int>(levels.size()) - row * columns);
-        Engine::GameObject* tile = Engine::GameObject::Create(
-            "Level" + std::to_string(level.LevelId()), root->transform());
-        auto* box = tile->AddComponent<Engine::RectTransform>();
-        box->SetSizeDelta({tileSize, tileSize});
-        box->SetAnchoredPosition({(static_cast<float>(column) - (inRow - 1) * 0.5f) * step,
-                                  ((rows - 1) * 0.5f - static_cast<float>(row)) * step});
-        const LevelStatus status = level.GetLevelStatus();
-        const bool locked = status == LevelStatus::Locked && !GameStatic::IsUnlockedAll();
-        auto* image = tile->AddComponent<Engine::Image>();
-        image->sprite = locked ? lockedTile : status == LevelStatus::Done ? doneTile : openTile;
-        auto* button = tile->AddComponent<Engine::Button>();
-        Engine::GameObject* face = Engine::GameObject::Create("Label", tile->transform());
-        auto* faceBox = face->AddComponent<Engine::RectTransform>();
-        faceBox->SetSizeDelta({tileSize, tileSize});
-        faceBox->SetAnchoredPosition({0.0f, tileSize * 0.03f});
-        if (locked) {
-            if (lockIcon) {
-                auto* icon = face->AddComponent<Engine::Image>();
-                icon->sprite = lockIcon;
-                icon->raycastTarget = false;
-                faceBox->SetSizeDelta({tileSize * 0.5f, tileSize * 0.5f});
-            }
-            continue;  // a locked level cannot be chosen
+    const LevelData1SO* current = list.empty() ? nullptr : &levels->CurrLevelMaster();
+    int currentIndex = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Engine::GameObject* made = MakeItem(levelItemTemplate, "Level" + std::to_string(i + 1));
+        auto* item = made != nullptr ? made->GetComponentInChildren<UILevelItem>(true) : nullptr;
+        if (item == nullptr) {
+            continue;
         }
-        auto* label = face->AddComponent<Engine::Text>();
-        label->SetText(std::to_string(level.LevelOrder()));
-        label->font = "fonts/Comfortaa-Bold.ttf";
-        label->fontSize = tileSize * 0.4f;
-        label->color = Engine::Color::White();
-        label->raycastTarget = false;
-        const int levelId = level.LevelId();
-        button->onClick.AddListener(this, [levelId] {
-            if (GameManager* gm = GameManager::Instance()) {
-                gm->HandleLevelSelect(levelId);
-            }
-        });
+        item->levelsPopup = this;
+        item->UpdateDisplay(list[i]);
+        item->SetCurrent(list[i].get() == current);
+        if (list[i].get() == current) {
+            currentIndex = static_cast<int>(i);
+        }
     }
+    MakeItem(extraItemTemplate, "ListEnd");
+    if (UIScrollGrid* grid = scrollGrid.Get()) {
+        grid->ShowCell(currentIndex);
+    }
+}
+
+void UILevelsPopup::InitDataOld(const std::vector<std::shared_ptr<LevelDataSO>>& levelDataList) {
+    for (size_t i = 0; i < levelDataList.size(); ++i) {
+        MakeItem(levelItemTemplate, "Level" + std::to_string(i + 1));
+    }
+    MakeItem(extraItemTemplate, "ListEnd");
+    if (UIScrollGrid* grid = scrollGrid.Get()) {
+        grid->Layout();
+    }
+}
+
+void UILevelsPopup::ShowLockedNotice(const LevelData1SO& level) {
+    Engine::GameObject* notice = lockedNotice.Get();
+    Engine::Text* noticeText = lockedNoticeText.Get();
+    if (notice == nullptr || noticeText == nullptr) {
+        return;
+    }
+    // Name the level before it in the list: finishing that one opens this one.
+    std::string text = Utils::GetLevelTitleByOrder(level.LevelOrder()) + " is locked.";
+    if (levels) {
+        const auto& list = levels->ListLevelData();
+        for (size_t i = 1; i < list.size(); ++i) {
+            if (list[i].get() == &level) {
+                text += " Finish " + Utils::GetLevelTitleByOrder(list[i - 1]->LevelOrder()) +
+                        " to open it.";
+                break;
+            }
+        }
+    }
+    noticeText->SetText(text);
+    notice->SetActive(true);
+    const int serial = ++noticeSerial;
+    Core::TaskUtils::Schedule(
+        this,
+        [this, serial] {
+            if (serial == noticeSerial) {
+                if (Engine::GameObject* shown = lockedNotice.Get()) {
+                    shown->SetActive(false);
+                }
+            }
+        },
+        kLockedNoticeTime);
+}
+
+std::shared_ptr<Engine::Sprite> UILevelsPopup::PreviewSprite(const std::string& path) {
+    auto it = previews.find(path);
+    if (it == previews.end()) {
+        it = previews.emplace(path, Engine::Sprite::Load(path)).first;
+    }
+    return it->second;
 }
 
 }  // namespace Orlek::Tessaly

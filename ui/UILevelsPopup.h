@@ -1,47 +1,64 @@
-// The level list popup: one tile per level of the list, locked, unfinished or finished.
+// The level list popup: one item per level of the list, in list order, then one closing item;
+// the list scrolls by rows and opens on the level being played.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "flow/GameScreens.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly {
 
+class LevelData1SO;
 class LevelDataMainSO;
+class LevelDataSO;
+class UIScrollGrid;
 
-/// Level list; rebuilt on the next opening after `ResetData`. A tile of an open level asks the
-/// game manager to play it (the full list with previews comes with the level select).
+/// Level list; built on the first opening and again after `ResetData`.
 class UILevelsPopup : public UIPopupBase, public LevelsScreen {
 public:
-    Engine::Ref<Engine::RectTransform> listRoot;  ///< parent of the tiles; may be absent
-    std::shared_ptr<Engine::Sprite> lockedTile;
-    std::shared_ptr<Engine::Sprite> openTile;
-    std::shared_ptr<Engine::Sprite> doneTile;
-    std::shared_ptr<Engine::Sprite> lockIcon;
     /// The mark of a finished game, shown while every level of the list is done; may be absent.
     Engine::Ref<Engine::GameObject> gameComplete;
-    float tileSize = 150.0f;
-    float tileGap = 30.0f;
-    int columns = 4;
+    /// Seconds the locked-level notice stays.
+    static constexpr float kLockedNoticeTime = 2.0f;
 
-    /// Marks the list stale so that it is rebuilt with current statuses.
-    void ResetData() override { isInitiated = false; }
-    /// Fills the list from the levels (the game manager, on the first opening).
-    void InitData(std::shared_ptr<LevelDataMainSO> data) override;
+    Engine::Ref<Engine::Transform> contentContainer;  ///< parent of the items
+    std::string levelItemTemplate;                    ///< one copy per level (a UILevelItem)
+    std::string extraItemTemplate;                    ///< one copy after the level items
+    Engine::Ref<UIScrollGrid> scrollGrid;             ///< arranges and scrolls the items
+    Engine::Ref<Engine::GameObject> lockedNotice;     ///< why a locked level cannot open
+    Engine::Ref<Engine::Text> lockedNoticeText;       ///< its text
+
+    /// Clears IsInitiated and destroys every item.
+    void ResetData() override;
+    /// Builds the items from the level list.
+    void InitData(std::shared_ptr<LevelDataMainSO> levelDataMain) override;
     bool IsInitiated() const override { return isInitiated; }
     void SetIsInitiated(bool value) override { isInitiated = value; }
+    /// The per-level-scene variant: one unfilled item per entry, then the closing item.
+    void InitDataOld(const std::vector<std::shared_ptr<LevelDataSO>>& levelDataList);
+    /// Shows the short notice that `level` is locked, naming the level before it.
+    void ShowLockedNotice(const LevelData1SO& level);
+    /// The preview picture at `path`, loaded once per popup.
+    std::shared_ptr<Engine::Sprite> PreviewSprite(const std::string& path);
 
 protected:
     bool isInitiated = false;
-    std::shared_ptr<LevelDataMainSO> levelDataMain;
 
 private:
-    void BuildTiles();
+    Engine::GameObject* MakeItem(const std::string& templateName, const std::string& name);
+
+    std::shared_ptr<LevelDataMainSO> levels;
+    std::map<std::string, std::shared_ptr<Engine::Sprite>> previews;
+    int noticeSerial = 0;  ///< a newer notice outlives the older one's timer
 };
 
 }  // namespace Orlek::Tessaly

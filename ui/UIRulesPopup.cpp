@@ -4,8 +4,8 @@
 namespace Orlek::Tessaly {
 
 void UIRulesPopup::InitData(const std::string& rules) {
-    rulesText = rules;
-    if (Engine::Text* text = txtRules.Get()) {
+    shownRules = rules;
+    if (Engine::Text* text = rulesText.Get()) {
         text->SetText(rules);
     }
 }

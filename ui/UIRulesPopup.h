@@ -12,16 +12,17 @@ namespace Orlek::Tessaly {
 /// Rules popup.
 class UIRulesPopup : public UIPopupBase, public RulesScreen {
 public:
-    Engine::Ref<Engine::Text> txtRules;  ///< where the rules are shown; may be absent
+    Engine::Ref<Engine::Text> rulesText;  ///< where the rules are shown; may be absent
 
     /// Sets the rules text.
     void InitData(const std::string& rules) override;
     bool IsInitiated() const override { return isInitiated; }
     void SetIsInitiated(bool value) override { isInitiated = value; }
-    const std::string& RulesText() const { return rulesText; }
+    /// The rules last set.
+    const std::string& RulesText() const { return shownRules; }
 
 protected:
-    std::string rulesText;
+    std::string shownRules;
     bool isInitiated = false;
 };
 

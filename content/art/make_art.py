@@ -700,6 +700,31 @@ def make_extras():
                                     f'<circle cx="48" cy="48" r="32" {st("#ffffff", 5)}/>'))
 
 
+def make_hints():
+    # hint pictures: the first crossing of a level, the boat under way to the far bank, 450 x 300
+    def hint(name, riders, scale):
+        defs = ('<linearGradient id="hs" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#9fd8f7"/><stop offset="1" stop-color="#e9f7fd"/></linearGradient>'
+                '<linearGradient id="hw" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#4aa6dc"/><stop offset="1" stop-color="#2f7fb8"/></linearGradient>')
+        b = ['<rect x="6" y="6" width="438" height="288" rx="30" fill="url(#hs)"/>',
+             '<path d="M6,60 Q120,44 225,56 Q330,68 444,50 L444,96 L6,96 Z" fill="#9fd08a"/>',
+             '<rect x="6" y="92" width="438" height="150" fill="url(#hw)"/>',
+             '<path d="M40,120 q12,-7 24,0 t24,0 M300,132 q12,-7 24,0 t24,0 M60,220 q12,-7 24,0 t24,0" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.6"/>',
+             '<path d="M6,238 L444,238 L444,264 Q444,294 414,294 L36,294 Q6,294 6,264 Z" fill="#8cc866"/>']
+        # the arrow: from the near bank up to the far one
+        b.append(f'<path d="M360,228 L360,130 L338,130 L372,88 L406,130 L384,130 L384,228 Z" {st("#f4c244", 6)}/>')
+        b.append(f'<g transform="translate(60,104) scale(0.42)">{inner("boat")}</g>')
+        n = len(riders)
+        for i, c in enumerate(riders):
+            x = 194 - (n - 1) * 34 + i * 68
+            b.append(place(c, x, 186, scale))
+        b.append(f'<g transform="translate(60,104) scale(0.42)">{inner("boat_front")}</g>')
+        b.append(f'<rect x="6" y="6" width="438" height="288" rx="30" fill="none" stroke="{OL}" stroke-width="8"/>')
+        save(name, svg(450, 300, "".join(b), defs))
+    hint("hint_01", ["farmer", "goat"], 0.42)
+    hint("hint_02", ["cop", "prisoner"], 0.42)
+    hint("hint_03", ["child", "child"], 0.48)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     make_people()
@@ -712,4 +737,5 @@ if __name__ == "__main__":
     make_boat()
     make_ui()
     make_extras()
+    make_hints()
     print("ok")

@@ -68,10 +68,10 @@ bool UserDataSO::IsMusicOn() {
 int32_t UserDataSO::GetLastRewardedDayNum() {
     return PersistentData().lastRewardedDay;
 }
-int32_t UserDataSO::GetLastTimeClaimDailyReward() {
+int64_t UserDataSO::GetLastTimeClaimDailyReward() {
     return PersistentData().drLastClaimTime;
 }
-void UserDataSO::UpdateClaimDailyRewardData(int32_t lastClaimTime, int32_t lastRewardedDay) {
+void UserDataSO::UpdateClaimDailyRewardData(int64_t lastClaimTime, int32_t lastRewardedDay) {
     PersistentData().drLastClaimTime = lastClaimTime;
     PersistentData().lastRewardedDay = lastRewardedDay;
     SaveData();

@@ -43,9 +43,9 @@ public:
     /// Day (1 to 7) of the last claimed daily reward; 0 = never.
     int32_t GetLastRewardedDayNum();
     /// Time of the last daily-reward claim; 0 or less = never.
-    int32_t GetLastTimeClaimDailyReward();
+    int64_t GetLastTimeClaimDailyReward();
     /// Stores a daily-reward claim; saves once.
-    void UpdateClaimDailyRewardData(int32_t lastClaimTime, int32_t lastRewardedDay);
+    void UpdateClaimDailyRewardData(int64_t lastClaimTime, int32_t lastRewardedDay);
     bool IsFinishedTutorial();
     /// Marks the tutorial finished; saves.
     void SetFinishTutorial();

@@ -42,7 +42,7 @@ void UserPersistentData::VisitJsonFields(Engine::JsonFields& fields) {
     fields.Bool("sfxOn", sfxOn);
     fields.Bool("musicOn", musicOn);
     fields.Int("lastRewardedDay", lastRewardedDay);
-    fields.Int("drLastClaimTime", drLastClaimTime);
+    fields.Int64("drLastClaimTime", drLastClaimTime);
     fields.Bool("finishedTutorial", finishedTutorial);
     fields.Bool("showBannerAds", showBannerAds);
     fields.Int("maxLevelId", maxLevelId);

@@ -24,8 +24,9 @@ public:
     bool musicOn = true;
     /// Day 1 to 7 of the last claimed daily reward; 0 = never.
     int32_t lastRewardedDay = 0;
-    /// Time of the last daily-reward claim; 0 or less = never.
-    int32_t drLastClaimTime = 0;
+    /// Time of the last daily-reward claim in seconds (see GetUnixTime); 0 or less = never.
+    /// Held wide: the seconds outgrow 32 bits in January 2038.
+    int64_t drLastClaimTime = 0;
     bool finishedTutorial = false;
     bool showBannerAds = false;
     /// Highest level id reached by going on or by skipping.

@@ -16,7 +16,21 @@ std::chrono::local_seconds SystemLocalNow() {
     // tm_gmtoff is the zone offset including daylight saving.
     return std::chrono::local_seconds(std::chrono::seconds(now + local.tm_gmtoff));
 }
+// The system zone's reading of the Unix epoch, taken once: the zone does not change in a run.
+std::chrono::local_seconds SystemLocalEpoch() {
+    static const std::chrono::local_seconds epoch = [] {
+        const std::time_t zero = 0;
+        std::tm local{};
+        localtime_r(&zero, &local);
+        return std::chrono::local_seconds(std::chrono::seconds(local.tm_gmtoff));
+    }();
+    return epoch;
+}
 }  // namespace
+
+std::chrono::local_seconds DeviceState::LocalEpoch() const {
+    return fixedEpoch_ ? *fixedEpoch_ : SystemLocalEpoch();
+}
 
 void DeviceState::SetLocalNow(std::optional<std::chrono::local_seconds> now) {
     fixedNow_ = now;
@@ -40,6 +54,13 @@ std::chrono::local_seconds Device::LocalNow() {
 
 void Device::SetLocalNow(std::optional<std::chrono::local_seconds> now) {
     Runtime::Current().device().SetLocalNow(now);
+}
+
+std::chrono::local_seconds Device::LocalEpoch() {
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        return runtime->device().LocalEpoch();
+    }
+    return SystemLocalEpoch();
 }
 
 std::string Device::UniqueIdentifier() {

@@ -15,6 +15,11 @@ public:
     void SetLocalNow(std::optional<std::chrono::local_seconds> now);
     /// The local date and time.
     std::chrono::local_seconds LocalNow() const;
+    /// Fixes the local wall-clock time of 1970-01-01 00:00 UTC (the zone's offset then), or
+    /// clears it with nullopt.
+    void SetLocalEpoch(std::optional<std::chrono::local_seconds> epoch) { fixedEpoch_ = epoch; }
+    /// The local wall-clock time of 1970-01-01 00:00 UTC.
+    std::chrono::local_seconds LocalEpoch() const;
     /// Sets the device identifier.
     void SetUniqueIdentifier(std::string id) { uniqueIdentifier_ = std::move(id); }
     /// The device identifier (a fixed text unless set).
@@ -31,6 +36,7 @@ public:
 
 private:
     std::optional<std::chrono::local_seconds> fixedNow_;
+    std::optional<std::chrono::local_seconds> fixedEpoch_;
     double fixedAtGameTime_ = 0.0;
     std::string uniqueIdentifier_ = "local-device";
     bool networkReachable_ = true;
@@ -44,6 +50,8 @@ public:
     static std::chrono::local_seconds LocalNow();
     /// Fixes the local date and time for tests (then it advances with game time).
     static void SetLocalNow(std::optional<std::chrono::local_seconds> now);
+    /// The local wall-clock time of 1970-01-01 00:00 UTC (the system's zone unless fixed).
+    static std::chrono::local_seconds LocalEpoch();
     /// The device identifier.
     static std::string UniqueIdentifier();
     /// True when the network can be reached.

@@ -28,6 +28,9 @@ public:
     void Int(std::string_view name, int32_t& value, int32_t, int32_t) override {
         object[std::string(name)] = value;
     }
+    void Int64(std::string_view name, int64_t& value) override {
+        object[std::string(name)] = value;
+    }
     void Bool(std::string_view name, bool& value) override { object[std::string(name)] = value; }
 };
 
@@ -52,6 +55,25 @@ public:
         }
         if (apply_) {
             value = static_cast<int32_t>(it->get<int64_t>());
+        }
+    }
+
+    void Int64(std::string_view name, int64_t& value) override {
+        const auto it = object_.find(std::string(name));
+        if (it == object_.end()) {
+            return;
+        }
+        if (!it->is_number_integer()) {
+            throw JsonRecordError("field \"" + std::string(name) + "\": expected an integer, got " +
+                                  Describe(*it));
+        }
+        if (it->is_number_unsigned() &&
+            it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            throw JsonRecordError("field \"" + std::string(name) + "\": " + Describe(*it) +
+                                  " is out of range");
+        }
+        if (apply_) {
+            value = it->get<int64_t>();
         }
     }
 

@@ -24,6 +24,8 @@ public:
     virtual void Int(std::string_view name, int32_t& value,
                      int32_t min = std::numeric_limits<int32_t>::min(),
                      int32_t max = std::numeric_limits<int32_t>::max()) = 0;
+    /// A 64-bit integer field (times in seconds that outlive a 32-bit count).
+    virtual void Int64(std::string_view name, int64_t& value) = 0;
     /// A true/false field.
     virtual void Bool(std::string_view name, bool& value) = 0;
 };

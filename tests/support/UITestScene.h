@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "flow/SfxController.h"
+#include "ui/KeyNoticeCarryOver.h"
 
 namespace Orlek::Tessaly::UITest {
 
@@ -51,9 +52,19 @@ protected:
     Engine::Ref<CountingSfx> sfx;
     /// Seconds of play before an interstitial may show (never, unless a test lowers it).
     int interstitialsFrom = 100000;
+    /// The settings' tutorial level (0: no tutorial).
+    int tutorialLevel = 0;
+    /// The demo's price.
+    int demoCost = 3;
 
-    void SetUp() override { Core::Event::EventManager::ResetForTests(); }
-    void TearDown() override { Core::Event::EventManager::ResetForTests(); }
+    void SetUp() override {
+        Core::Event::EventManager::ResetForTests();
+        KeyNoticeCarryOver::ResetForTests();
+    }
+    void TearDown() override {
+        Core::Event::EventManager::ResetForTests();
+        KeyNoticeCarryOver::ResetForTests();
+    }
 
     /// Keys the player starts with, and the skip price.
     void Build(const std::function<void(Engine::Scene&)>& builder, int keys = 5, int skipCost = 5) {
@@ -63,6 +74,8 @@ protected:
         f.initialKeyNum = keys;
         f.skipCost = skipCost;
         f.timeStartShowInters = interstitialsFrom;
+        f.tutorialLevel = tutorialLevel;
+        f.demoCost = demoCost;
         settings = std::make_shared<GameSettingSO>(f);
         userData = std::make_shared<UserDataSO>(settings, *store);
         userData->LoadData(*settings);

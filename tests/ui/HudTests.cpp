@@ -107,6 +107,28 @@ TEST_F(HudTest, KeyChangesFlyIntoOrOutOfTheCounter) {
     }
 }
 
+TEST_F(HudTest, AKeyChangeJustBeforeASceneChangeFinishesItsFlightInTheNextScene) {
+    gm->UpdateKeyNum(-5);
+    Step(3);  // the level change follows a few frames later
+    runtime.scenes().LoadScene("UITest");
+    Step(2);  // the new scene wakes and starts
+    ASSERT_TRUE(notice->gameObject()->activeSelf()) << "the new scene's notice carries on";
+    EXPECT_EQ(notice->Notice()->text(), "-5");
+    const Engine::Vector3 at = KeyPosition();
+    EXPECT_LT(notice->transform()->position().y, at.y) << "part of the way already flown";
+    EXPECT_GT(notice->transform()->position().y, at.y - 100.0f);
+    // It ends when the first one would have: 1 s of flight, then the fade.
+    Wait(1.0f - 5 * kDt);
+    EXPECT_NEAR(notice->transform()->position().y, at.y - 100.0f, 0.01f);
+    Wait(0.5f);
+    EXPECT_FALSE(notice->gameObject()->activeSelf());
+
+    // A finished notice is not carried: the next scene starts without one.
+    runtime.scenes().LoadScene("UITest");
+    Step(2);
+    EXPECT_FALSE(notice->gameObject()->activeSelf());
+}
+
 TEST_F(HudTest, GoButtonLooksFollowTheRower) {
     auto* goEvent = EventManager::GetEventObject<UpdateGoBtnEvent>();
     goEvent->Invoke(true);

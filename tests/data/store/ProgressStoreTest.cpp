@@ -249,6 +249,21 @@ TEST_F(ProgressStore, CorruptRecordsLoadAsNewAndAreKeptAside) {
     EXPECT_EQ(PreferenceStore::Open(dir.Path())->ReadInt("LevelData_2.corrupt"), 17);
 }
 
+TEST_F(ProgressStore, AClaimTimePastJanuary2038IsStoredAndLoadedWhole) {
+    const auto settings = Settings(RunningMode::Production);
+    constexpr int64_t kYear2100 = 4102444800;  // beyond the 32-bit count of seconds
+    {
+        UserDataSO user(settings, *store);
+        user.LoadData(*settings);
+        user.UpdateClaimDailyRewardData(kYear2100, 5);
+    }
+    auto other = PreferenceStore::Open(dir.Path());
+    UserDataSO user(settings, *other);
+    user.LoadData(*settings);
+    EXPECT_EQ(user.GetLastTimeClaimDailyReward(), kYear2100);
+    EXPECT_EQ(user.GetLastRewardedDayNum(), 5);
+}
+
 TEST_F(ProgressStore, SavedRecordsLoadBackInANewProcess) {
     const auto settings = Settings(RunningMode::Production);
     {

@@ -1,0 +1,196 @@
+// The frame in which a popup opens, at 1080x1920 headless: the level list of 40 levels (built
+// from its template, 41 items, previews rasterised) and the daily reward popup. Each opening is
+// timed from the tap's event to the drawn frame (update, draw list, software draw), with the
+// renderer's raster cache cold for the popup's pictures (the game scene itself drawn before).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/event/EventManager.h"
+#include "data/GameStatic.h"
+#include "data/store/GameData.h"
+#include "data/store/LevelData1SO.h"
+#include "data/store/LevelDataMainSO.h"
+#include "engine/Runtime.h"
+#include "engine/backend/headless/HeadlessRenderer.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/scene/FindObject.h"
+#include "engine/scene/SceneManager.h"
+#include "flow/FlowEvents.h"
+#include "scenes/GameSceneBuilder.h"
+#include "ui/UIDailyReward.h"
+#include "ui/UILevelsPopup.h"
+
+namespace Orlek::Tessaly::Bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The shipped content with 40 levels: copies of level 1 under new ids, their previews taken in
+// turn from every preview picture, so that a screen of items shows many different ones.
+fs::path FortyLevelContent() {
+    const fs::path source = fs::path(TESSALY_SOURCE_DIR) / "content";
+    const fs::path dir = fs::temp_directory_path() / "tessaly-bench-popups" / "content";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "levels");
+    for (const char* shared : {"art", "fonts", "sounds", "characters"}) {
+        if (fs::exists(source / shared)) {
+            fs::create_directory_symlink(source / shared, dir / shared);
+        }
+    }
+    for (const char* file : {"settings.json", "daily_reward.json"}) {
+        fs::copy_file(source / file, dir / file);
+    }
+    std::ifstream in(source / "levels" / "level_01.json");
+    const std::string level1((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    const char* previews[] = {"farmer",  "cops", "heavy", "cat",
+                              "robbers", "kids", "hats",  "rivals"};
+    std::string list = "{\"listLevelData\": [";
+    for (int id = 1; id <= 40; ++id) {
+        std::string text = level1;
+        auto replace = [&text](const std::string& from, const std::string& to) {
+            text.replace(text.find(from), from.size(), to);
+        };
+        replace("\"levelId\": 1", "\"levelId\": " + std::to_string(id));
+        replace("\"levelOrder\": 1", "\"levelOrder\": " + std::to_string(id));
+        replace("\"nextLevelId\": 2", "\"nextLevelId\": " + std::to_string(id < 40 ? id + 1 : 0));
+        replace("art/preview_farmer.svg",
+                std::string("art/preview_") + previews[(id - 1) % 8] + ".svg");
+        char name[32];
+        std::snprintf(name, sizeof name, "level_%02d.json", id);
+        std::ofstream(dir / "levels" / name) << text;
+        list += (id > 1 ? ", " : "") + std::to_string(id);
+    }
+    std::ofstream(dir / "level_list.json") << list << "]}";
+    return dir;
+}
+
+struct PopupScene {
+    std::unique_ptr<GameData> data;
+    std::unique_ptr<Engine::Runtime> runtime;
+
+    PopupScene() {
+        Core::Event::EventManager::ResetForTests();
+        GameStatic::ResetForTests();
+        Engine::Screen::Reset();
+        const fs::path content = FortyLevelContent();
+        Engine::Application::SetContentDir(content.string());
+        const fs::path store = content.parent_path() / "data";
+        fs::remove_all(store);
+        data = CreateGameData(content, store);
+        LoadProgress(*data);
+        // Ten won, the eleventh current, the rest locked: every look appears.
+        for (int id = 1; id <= 40; ++id) {
+            LevelData1SO* level = data->levelDataMain->FindLevelData(id);
+            level->UpdateLevelStatus(id <= 10   ? LevelStatus::Done
+                                     : id == 11 ? LevelStatus::Undone
+                                                : LevelStatus::Locked);
+            level->UpdateMoveNum(id <= 10 ? 7 : 0);
+        }
+        data->userData->SetFinishTutorial();
+        data->userData->UpdateClaimDailyRewardData(0, 3);
+        data->levelDataMain->SetCurrentLevelData(11);
+        runtime = std::make_unique<Engine::Runtime>();
+        runtime->SetCanvasDesignSize({static_cast<float>(Engine::Screen::width()),
+                                      static_cast<float>(Engine::Screen::height())});
+        RegisterGameScene(runtime->scenes(), *data);
+        runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+        runtime->StepFrames(10, kFrame);
+        // The reward popup opened by itself one frame after start; close it for a clean start.
+        if (auto* daily = Engine::FindObjectOfType<UIDailyReward>(true)) {
+            daily->Hide();
+        }
+        runtime->StepFrames(2, kFrame);
+    }
+    ~PopupScene() {
+        runtime.reset();
+        Core::Event::EventManager::ResetForTests();
+        GameStatic::ResetForTests();
+    }
+    PopupScene(const PopupScene&) = delete;
+    PopupScene& operator=(const PopupScene&) = delete;
+};
+
+// Milliseconds from raising `open` to the drawn frame, on a renderer that has drawn the scene
+// once before (its raster cache holds the scene, not the popup).
+struct OpenTimes {
+    double updateMs = 0.0;  ///< the event and the frame's update: building the popup
+    double drawMs = 0.0;    ///< the draw list and the software draw
+};
+
+template <class OpenEvent>
+OpenTimes OpenFrame(PopupScene& game, Engine::HeadlessRenderer& renderer) {
+    const auto start = Clock::now();
+    Core::Event::EventManager::GetEventObject<OpenEvent>()->Invoke();
+    game.runtime->Step(kFrame);
+    const auto updated = Clock::now();
+    renderer.Render(Engine::BuildFrame());
+    const auto drawn = Clock::now();
+    return {std::chrono::duration<double, std::milli>(updated - start).count(),
+            std::chrono::duration<double, std::milli>(drawn - updated).count()};
+}
+
+// Cold: each opening on a fresh renderer that has drawn only the scene. Warm: one renderer for
+// every opening, so after the first the popup's rasters are cached.
+template <class OpenEvent, class Popup>
+void TimeOpenings(benchmark::State& state) {
+    const bool cold = state.range(0) == 0;
+    PopupScene game;
+    auto* popup = Engine::FindObjectOfType<Popup>(true);
+    auto renderer = std::make_unique<Engine::HeadlessRenderer>(1080, 1920);
+    renderer->Render(Engine::BuildFrame());
+    double update = 0.0;
+    double draw = 0.0;
+    for (auto _ : state) {
+        if (cold) {
+            renderer = std::make_unique<Engine::HeadlessRenderer>(1080, 1920);
+            renderer->Render(Engine::BuildFrame());
+        }
+        const OpenTimes t = OpenFrame<OpenEvent>(game, *renderer);
+        update += t.updateMs;
+        draw += t.drawMs;
+        state.SetIterationTime((t.updateMs + t.drawMs) / 1000.0);
+        popup->Hide();
+        if constexpr (requires { popup->ResetData(); }) {
+            popup->ResetData();  // the next opening builds all 41 items again
+        }
+        game.runtime->StepFrames(2, kFrame);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["update_ms"] = update / n;
+    state.counters["draw_ms"] = draw / n;
+}
+
+void BM_OpenLevelList40(benchmark::State& state) {
+    TimeOpenings<OnLevelsClickedEvent, UILevelsPopup>(state);
+}
+BENCHMARK(BM_OpenLevelList40)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OpenDailyReward(benchmark::State& state) {
+    TimeOpenings<ShowDailyRewardEvent, UIDailyReward>(state);
+}
+BENCHMARK(BM_OpenDailyReward)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Orlek::Tessaly::Bench

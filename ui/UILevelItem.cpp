@@ -1,0 +1,86 @@
+// Level item.
+#include "ui/UILevelItem.h"
+
+#include <string>
+#include <utility>
+
+#include "data/GameStatic.h"
+#include "data/store/LevelData1SO.h"
+#include "engine/render/Sprite.h"
+#include "flow/GameManager.h"
+#include "play/LevelTitle.h"
+#include "ui/UILevelsPopup.h"
+
+namespace Orlek::Tessaly {
+
+namespace {
+void SetActiveOf(const Engine::Ref<Engine::GameObject>& object, bool active) {
+    if (Engine::GameObject* o = object.Get()) {
+        o->SetActive(active);
+    }
+}
+void SetTextOf(const Engine::Ref<Engine::Text>& text, const std::string& value) {
+    if (Engine::Text* t = text.Get()) {
+        t->SetText(value);
+    }
+}
+}  // namespace
+
+bool UILevelItem::IsSelectable() const {
+    return levelData &&
+           (levelData->GetLevelStatus() != LevelStatus::Locked || GameStatic::IsUnlockedAll());
+}
+
+void UILevelItem::UpdateDisplay(std::shared_ptr<LevelData1SO> data) {
+    levelData = std::move(data);
+    if (!levelData) {
+        return;
+    }
+    const std::string title = Utils::GetLevelTitleByOrder(levelData->LevelOrder());
+    const LevelStatus status = levelData->GetLevelStatus();
+    if (IsSelectable()) {
+        SetActiveOf(lockedComponent, false);
+        SetTextOf(unlockedLvTitle, title);
+        SetActiveOf(undoneMark, status == LevelStatus::Undone);
+        SetActiveOf(doneMark, status != LevelStatus::Undone);
+        const int moves = levelData->PersistentData().moveNum;
+        const bool won = status == LevelStatus::Done && moves > 0;
+        SetTextOf(movesText, won ? "Moves: " + std::to_string(moves) : std::string());
+        SetActiveOf(unlockedComponent, true);
+    } else {
+        SetTextOf(lockedLvTitle, title);
+        SetActiveOf(lockedComponent, true);
+        SetActiveOf(unlockedComponent, false);
+    }
+    if (Engine::Image* preview = previewImage.Get()) {
+        const std::string& path = levelData->GetPreviewSprite();
+        UILevelsPopup* popup = levelsPopup.Get();
+        preview->sprite = path.empty()       ? nullptr
+                          : popup != nullptr ? popup->PreviewSprite(path)
+                                             : Engine::Sprite::Load(path);
+        preview->gameObject()->SetActive(preview->sprite != nullptr);
+    }
+}
+
+void UILevelItem::SetCurrent(bool isCurrent) {
+    SetActiveOf(currentMark, isCurrent);
+}
+
+void UILevelItem::OnLevelSelected() {
+    if (!levelData) {
+        return;
+    }
+    if (!IsSelectable()) {
+        if (UILevelsPopup* popup = levelsPopup.Get()) {
+            popup->ShowLockedNotice(*levelData);
+        }
+        return;
+    }
+    if (GameManager* gm = GameManager::Instance()) {
+        gm->HandleLevelSelect(levelData->LevelId());
+    }
+}
+
+void UILevelItem::UpdateDisplayOld(const LevelDataSO& /*data*/) {}
+
+}  // namespace Orlek::Tessaly
