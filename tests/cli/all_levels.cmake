@@ -42,6 +42,10 @@ foreach(i RANGE ${last})
   if(i LESS last)
     string(APPEND script "tap-object UISuccessPopup/Panel/NextButton\nwait 0.5\n")
   endif()
+  if(i EQUAL 0)
+    # The tutorial ends with the first win: the daily reward opens by itself on the next level.
+    string(APPEND script "wait 0.5\ntap-object UIDailyReward/Panel/CloseButton\nwait 0.5\n")
+  endif()
 endforeach()
 # The ending: no next level; the popup says so and leads to the level list, which marks the
 # finished game.
