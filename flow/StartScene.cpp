@@ -15,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RasterPreparation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -76,6 +77,8 @@ void StartScene::Start() {
     }
     levelDataMain->LoadData(*gameSetting);
     levelDataMain->SetCurrentLevelData(userData->GetCurrentLevelId());
+    // The game's pictures are rasterised while this scene shows, not when first drawn.
+    Engine::RasterPreparation::PrepareFolder("art");
     StartRoutine(LoadGameScene());
 }
 

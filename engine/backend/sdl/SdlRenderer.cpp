@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/render/RasterPreparation.h"
+
 namespace Orlek::Engine {
 
 namespace {
@@ -49,6 +51,51 @@ SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad) {
     return TextureFor(quad, nullptr, nullptr);
 }
 
+void SdlRenderer::SetBackgroundRasterising(bool enabled) {
+    background_ = enabled;
+    if (enabled) {
+        textures_.EnableBackground();
+    }
+}
+
+void SdlRenderer::BeginFrame() {
+    textures_.BeginFrame();
+    if (!background_) {
+        RasterPreparation::Take();
+        return;
+    }
+    textures_.Collect();
+    // Prepared pictures at half their size on this output: enough to stand in for the
+    // frame or two until the exact raster is ready, at a quarter of the memory.
+    for (const auto& sprite : RasterPreparation::Take()) {
+        const int w =
+            std::max(1, static_cast<int>(std::lround(sprite->width() * box_.scale * 0.5f)));
+        const int h =
+            std::max(1, static_cast<int>(std::lround(sprite->height() * box_.scale * 0.5f)));
+        textures_.Request(*sprite, w, h, false, true);
+    }
+}
+
+SDL_Texture* SdlRenderer::ReadyTexture(const QuadCommand& quad, RasterSize size, RasterSize* used) {
+    const Sprite& sprite = *quad.sprite;
+    if (SDL_Texture* exact = textures_.Find(sprite, size.w, size.h)) {
+        return exact;
+    }
+    textures_.Request(sprite, size.w, size.h, true);
+    if (textures_.pending() == 0) {
+        // Made at once (PNG) or failed.
+        return textures_.Find(sprite, size.w, size.h);
+    }
+    standIn_ = true;
+    int w = 0;
+    int h = 0;
+    SDL_Texture* near = textures_.Nearest(sprite, size.w, size.h, w, h);
+    if (near != nullptr && used != nullptr) {
+        *used = {w, h};
+    }
+    return near;
+}
+
 SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
     const Sprite& sprite = *quad.sprite;
     const float fullW = quad.fullW > 0.0f ? quad.fullW : quad.dst.w / std::max(quad.uv.w, 1e-4f);
@@ -75,9 +122,13 @@ SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
 SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad, const RasterSize* keep,
                                      RasterSize* used) {
     // Unchanged and only partly repainted: the same picture, or the repaint would show a seam.
-    const RasterSize size = keep != nullptr && keep->w > 0 ? *keep : SizeFor(quad);
+    const bool kept = keep != nullptr && keep->w > 0;
+    const RasterSize size = kept ? *keep : SizeFor(quad);
     if (used != nullptr) {
         *used = size;
+    }
+    if (background_ && !kept) {
+        return ReadyTexture(quad, size, used);
     }
     return textures_.Get(*quad.sprite, size.w, size.h);
 }
@@ -232,6 +283,21 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
     if (!static_.HeldStill(contents)) {
         return false;
     }
+    if (background_) {
+        // Composed only from exact rasters; until they are all made the layers draw directly.
+        bool ready = true;
+        for (size_t i = 0; i < held.size(); ++i) {
+            const auto* quad = held[i] ? std::get_if<QuadCommand>(&frame.commands[i]) : nullptr;
+            if (quad != nullptr && quad->sprite &&
+                textures_.Find(*quad->sprite, used[i].w, used[i].h) == nullptr) {
+                textures_.Request(*quad->sprite, used[i].w, used[i].h, true);
+                ready = false;
+            }
+        }
+        if (!ready) {
+            return false;
+        }
+    }
     SDL_Texture* target = static_.Target(renderer_, outputW_, outputH_, outputFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         composeStatic_ = false;
@@ -260,6 +326,8 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
 void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
                        const std::vector<bool>* changed) {
     std::vector<RasterSize> used(frame.commands.size());
+    std::vector<bool> standIn(frame.commands.size(), false);
+    BeginFrame();
     ++frame_;
     // Sizes seen in an animation are forgotten once it has moved on.
     if (frame_ % 120 == 0) {
@@ -271,6 +339,8 @@ void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
                         static_cast<int>(std::lround(box_.height))};
     SDL_Rect part = area;
     if (clip != nullptr && SDL_IntersectRect(clip, &area, &part) == SDL_FALSE) {
+        standInAt_.clear();
+        standIns_ = 0;
         return;
     }
     std::vector<SDL_Rect> reach(frame.commands.size());
@@ -319,12 +389,23 @@ void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
             }
         }
         if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+            standIn_ = false;
             DrawQuad(*quad, clip != nullptr && same ? &raster_[i] : nullptr, &used[i]);
+            standIn[i] = standIn_;
         } else if (const auto* text = std::get_if<TextCommand>(&command)) {
             text_.Draw(*text, box_);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Whatever is on screen stays cached, drawn this frame or not (kept or composed).
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        if (quad != nullptr && quad->sprite && used[i].w > 0) {
+            textures_.Touch(*quad->sprite, used[i].w, used[i].h);
+        }
+    }
+    standIns_ = static_cast<int>(std::count(standIn.begin(), standIn.end(), true));
+    standInAt_ = std::move(standIn);
     raster_ = std::move(used);
 }
 
@@ -344,7 +425,8 @@ void SdlRenderer::Render(const DrawList& frame) {
         for (size_t i = 0; i < n; ++i) {
             const bool inNew = i < frame.commands.size();
             const bool inOld = i < last_.commands.size();
-            if (inNew && inOld && frame.commands[i] == last_.commands[i]) {
+            const bool upgrade = i < standInAt_.size() && standInAt_[i];
+            if (inNew && inOld && !upgrade && frame.commands[i] == last_.commands[i]) {
                 changed[i] = false;
                 continue;
             }
@@ -385,8 +467,13 @@ void SdlRenderer::Render(const DrawList& frame) {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
-    // A presented back buffer is undefined, so the last frame is drawn again and read back.
+    // A presented back buffer is undefined, so the last frame is drawn again and read back,
+    // with every picture at the size it is due (no stand-ins).
+    textures_.Flush();
+    const bool background = background_;
+    background_ = false;
     Draw(last_);
+    background_ = background;
     std::unique_ptr<SDL_Surface, SurfaceDeleter> shot(
         SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
     if (!shot) {

@@ -30,6 +30,7 @@ WindowPlatform::WindowPlatform(const WindowOptions& options, float fixedFrameTim
     }
     parts_->events =
         std::make_unique<SdlEvents>(window.sdl(), static_cast<float>(Screen::height()));
+    window.painter().SetBackgroundRasterising(true);
     parts_->presenter = std::make_unique<FramePresenter>(window.painter());
     parts_->audio = std::make_unique<SdlAudio>();
     if (parts_->audio->open()) {
