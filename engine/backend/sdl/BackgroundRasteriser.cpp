@@ -80,6 +80,26 @@ BackgroundRasteriser::Surface BackgroundRasteriser::Rasterise(const std::string&
     return surface;
 }
 
+bool BackgroundRasteriser::FlatColour(SDL_Surface* surface, SDL_Color& colour) {
+    if (surface == nullptr || surface->format->BytesPerPixel != 4 || surface->w * surface->h < 4 ||
+        SDL_MUSTLOCK(surface)) {
+        return false;
+    }
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    const Uint32 pixel = *first;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x] != pixel) {
+                return false;
+            }
+        }
+    }
+    SDL_GetRGBA(pixel, surface->format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return colour.a < 255;
+}
+
 void BackgroundRasteriser::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -93,6 +113,7 @@ void BackgroundRasteriser::Work() {
         lock.unlock();
         Done done{job.path, job.w, job.h, nullptr, {}};
         done.surface = Rasterise(job.path, job.w, job.h, done.error);
+        done.flat = FlatColour(done.surface.get(), done.colour);
         lock.lock();
         done_.push_back(std::move(done));
         --inHand_;

@@ -28,6 +28,8 @@ public:
         int h = 0;
         Surface surface;
         std::string error;
+        bool flat = false;  ///< every pixel the same (see FlatColour)
+        SDL_Color colour{};
     };
 
     BackgroundRasteriser();
@@ -48,6 +50,10 @@ public:
     /// Rasterises an SVG file at a size on the calling thread; null with `error` set when the
     /// file is not an SVG picture or cannot be read.
     static Surface Rasterise(const std::string& path, int w, int h, std::string& error);
+    /// True when every pixel of the 32-bit surface is the same see-through colour, at least 4
+    /// of them (a dimming layer); `colour` is that pixel, not premultiplied. Opaque pictures
+    /// are left out: their copies cost little and stay exactly as rasterised.
+    static bool FlatColour(SDL_Surface* surface, SDL_Color& colour);
 
 private:
     struct Job {

@@ -148,6 +148,20 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    if (SDL_Color flat; quad.angle == 0.0f && textures_.FlatColour(*quad.sprite, flat)) {
+        // One colour all over: a blended fill, cheaper than a copy and with no raster to hold.
+        if (used != nullptr) {
+            *used = keep != nullptr && keep->w > 0 ? *keep : SizeFor(quad);
+        }
+        const auto tint = [](Uint8 channel, float factor) {
+            return static_cast<Uint8>(std::lround(static_cast<float>(channel) * factor));
+        };
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, tint(flat.r, quad.color.r), tint(flat.g, quad.color.g),
+                               tint(flat.b, quad.color.b), tint(flat.a, quad.color.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
     SDL_Texture* texture = TextureFor(quad, keep, used);
     if (texture == nullptr) {
         return;
@@ -288,7 +302,8 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
         bool ready = true;
         for (size_t i = 0; i < held.size(); ++i) {
             const auto* quad = held[i] ? std::get_if<QuadCommand>(&frame.commands[i]) : nullptr;
-            if (quad != nullptr && quad->sprite &&
+            SDL_Color flat;
+            if (quad != nullptr && quad->sprite && !textures_.FlatColour(*quad->sprite, flat) &&
                 textures_.Find(*quad->sprite, used[i].w, used[i].h) == nullptr) {
                 textures_.Request(*quad->sprite, used[i].w, used[i].h, true);
                 ready = false;

@@ -80,6 +80,15 @@ SDL_Texture* TextureCache::Find(const Sprite& sprite, int pixelW, int pixelH) {
     return it->second.texture.get();
 }
 
+bool TextureCache::FlatColour(const Sprite& sprite, SDL_Color& colour) const {
+    const auto it = flat_.find(sprite.path());
+    if (it == flat_.end()) {
+        return false;
+    }
+    colour = it->second;
+    return true;
+}
+
 void TextureCache::Touch(const Sprite& sprite, int pixelW, int pixelH) {
     Find(sprite, pixelW, pixelH);
 }
@@ -161,6 +170,9 @@ int TextureCache::Collect(size_t maxBytes) {
             continue;
         }
         ++loads_;
+        if (done.flat) {
+            flat_[done.path] = done.colour;
+        }
         size_t bytes = 0;
         SDL_Texture* texture = Upload(done.path, done.surface.get(), bytes);
         if (texture == nullptr) {
@@ -219,6 +231,9 @@ SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, si
         }
     }
     ++loads_;
+    if (SDL_Color colour; pixelW > 0 && BackgroundRasteriser::FlatColour(surface.get(), colour)) {
+        flat_[sprite.path()] = colour;
+    }
     return Upload(sprite.path(), surface.get(), bytes);
 }
 

@@ -52,6 +52,9 @@ public:
     /// so the cache holds what the current scene draws.
     void BeginFrame();
     void SetIdleFrames(int frames) { idleFrames_ = frames; }
+    /// True when a raster of the sprite's file came out one see-through colour (a dimming layer):
+    /// such a picture is drawn as a filled rectangle at any size, without a raster of its own.
+    bool FlatColour(const Sprite& sprite, SDL_Color& colour) const;
     /// Marks the raster of this size as drawn this frame.
     void Touch(const Sprite& sprite, int pixelW, int pixelH);
 
@@ -84,7 +87,8 @@ private:
     uint64_t frame_ = 0;
     int idleFrames_ = 180;
     std::unique_ptr<BackgroundRasteriser> worker_;
-    std::map<Key, bool> queued_;  ///< on the worker: whether pinned once ready
+    std::map<Key, bool> queued_;             ///< on the worker: whether pinned once ready
+    std::map<std::string, SDL_Color> flat_;  ///< files whose pictures are one flat colour
 };
 
 }  // namespace Orlek::Engine

@@ -81,5 +81,39 @@ TEST(BackgroundRaster, StillPicturesMatchRasterisingOnTheFramePath) {
     EXPECT_TRUE(worker.SamePixels(direct));
 }
 
+// A dimming layer is one see-through colour all over: drawn as a blended fill at any size, it
+// holds no full-screen raster and darkens what is under it as the picture would.
+TEST(BackgroundRaster, FlatPicturesAreDrawnAsFillsWithoutAFullSizeRaster) {
+    SceneRig rig;
+    const auto white = TestArt("square_white.svg");
+    const auto dim = Sprite::Load("art/dim.svg");
+    ASSERT_TRUE(white && dim);
+    GameObject* canvas = rig.MakeCanvas("Canvas");
+    rig.UiBox("Under", canvas, {540, 960}, {1080, 1920})
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->sprite = white;
+    rig.UiBox("Dim", canvas, {540, 960}, {1080, 1920})
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->sprite = dim;
+    for (int frame = 0; frame < 4; ++frame) {
+        rig.picture.painter().Invalidate();
+        rig.Draw();
+    }
+    TextureCache& cache = rig.picture.painter().textures();
+    SDL_Color colour;
+    ASSERT_TRUE(cache.FlatColour(*dim, colour));
+    EXPECT_NEAR(colour.a, 140, 1);  // opacity 0.55
+    // White under 55 % black: 255 * 0.45 = 115, give or take the rounding of the blend.
+    const uint32_t centre = rig.At(270, 480);
+    EXPECT_NEAR(R(centre), 115, 1);
+    EXPECT_EQ(R(centre), G(centre));
+    // The white square: a step size, then its exact size; the dim: its first raster only.
+    EXPECT_EQ(cache.loads(), 3);
+    SDL_Color opaque;
+    EXPECT_FALSE(cache.FlatColour(*white, opaque)) << "opaque pictures keep their rasters";
+}
+
 }  // namespace
 }  // namespace Orlek::Engine::Testing
