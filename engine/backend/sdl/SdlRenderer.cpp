@@ -60,6 +60,7 @@ void SdlRenderer::SetBackgroundRasterising(bool enabled) {
 
 void SdlRenderer::BeginFrame() {
     textures_.BeginFrame();
+    text_.BeginFrame();
     if (!background_) {
         RasterPreparation::Take();
         return;
@@ -81,14 +82,24 @@ SDL_Texture* SdlRenderer::ReadyTexture(const QuadCommand& quad, RasterSize size,
     if (SDL_Texture* exact = textures_.Find(sprite, size.w, size.h)) {
         return exact;
     }
+    int w = 0;
+    int h = 0;
+    if (!sizeSettled_) {
+        // A size on the move is drawn from a raster there is, scaled; only the size it
+        // settles at is worth a raster of its own.
+        if (SDL_Texture* near = textures_.Nearest(sprite, size.w, size.h, w, h)) {
+            if (used != nullptr) {
+                *used = {w, h};
+            }
+            return near;
+        }
+    }
     textures_.Request(sprite, size.w, size.h, true);
     if (textures_.pending() == 0) {
         // Made at once (PNG) or failed.
         return textures_.Find(sprite, size.w, size.h);
     }
     standIn_ = true;
-    int w = 0;
-    int h = 0;
     SDL_Texture* near = textures_.Nearest(sprite, size.w, size.h, w, h);
     if (near != nullptr && used != nullptr) {
         *used = {w, h};
@@ -108,7 +119,8 @@ SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
         seen.lastFrame = frame_;
     }
     RasterSize size{exactW, exactH};
-    if (seen.frames < kStableFrames) {
+    sizeSettled_ = seen.frames >= kStableFrames;
+    if (!sizeSettled_) {
         const float nativeW = std::max(sprite.width(), 1.0f) * box_.scale;
         const float nativeH = std::max(sprite.height(), 1.0f) * box_.scale;
         const float raster = RasterScale(

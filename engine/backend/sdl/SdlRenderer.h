@@ -115,6 +115,7 @@ private:
     long long lastPainted_ = 0;
     bool background_ = false;
     bool standIn_ = false;         ///< the quad just drawn used a stand-in
+    bool sizeSettled_ = true;      ///< the last SizeFor gave the exact, settled size
     std::vector<bool> standInAt_;  ///< per command of last_: drawn from a stand-in
     int standIns_ = 0;
 };

@@ -198,8 +198,8 @@ void TextureCache::Flush() {
 
 void TextureCache::BeginFrame() {
     ++frame_;
-    // Once a second is often enough to drop what the scene stopped drawing.
-    if (frame_ % 60 != 0) {
+    // Twice a second is often enough to drop what the scene stopped drawing.
+    if (frame_ % 30 != 0) {
         return;
     }
     const uint64_t idle = static_cast<uint64_t>(std::max(idleFrames_, 1));

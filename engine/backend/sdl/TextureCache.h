@@ -85,7 +85,7 @@ private:
     std::map<Key, Entry> entries_;
     std::set<std::string> failed_;
     uint64_t frame_ = 0;
-    int idleFrames_ = 180;
+    int idleFrames_ = 30;
     std::unique_ptr<BackgroundRasteriser> worker_;
     std::map<Key, bool> queued_;             ///< on the worker: whether pinned once ready
     std::map<std::string, SDL_Color> flat_;  ///< files whose pictures are one flat colour
