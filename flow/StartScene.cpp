@@ -4,6 +4,7 @@
 #include "flow/StartScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/TextFormat.h"
@@ -34,6 +35,7 @@ bool& SkipFlag() {
 
 constexpr float kTitleSwingDegrees = 1.0f;
 constexpr float kTitleSwingLeg = 0.5f;
+constexpr float kTitleSwingStep = 0.125f;
 }  // namespace
 
 void StartScene::SetSkipMinLoading(bool skip) {
@@ -71,7 +73,17 @@ void StartScene::Start() {
     if (gameTitle) {
         Engine::Transform* title = gameTitle->transform();
         title->SetLocalRotation(-kTitleSwingDegrees);
-        gameTitleTweener = Engine::Tweens::LocalRotate(title, kTitleSwingDegrees, kTitleSwingLeg)
+        titleSwing = -kTitleSwingDegrees;
+        // The title turns in steps of an eighth of a degree (under 1 px at its ends), so the
+        // picture changes 16 times a second and the frames in between draw nothing.
+        gameTitleTweener = Engine::Tweens::To<float>(
+                               gameTitle.Get(), [this] { return titleSwing; },
+                               [this, title](float degrees) {
+                                   titleSwing = degrees;
+                                   title->SetLocalRotation(std::round(degrees / kTitleSwingStep) *
+                                                           kTitleSwingStep);
+                               },
+                               kTitleSwingDegrees, kTitleSwingLeg)
                                .SetEase(Engine::Ease::Linear)
                                .SetLoops(-1, Engine::LoopType::Yoyo);
     }

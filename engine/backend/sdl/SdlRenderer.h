@@ -80,6 +80,12 @@ private:
     RasterSize SizeFor(const QuadCommand& quad);
     SDL_Texture* TextureFor(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
     SDL_Rect Reach(const DrawCommand& command) const;
+    /// A dirty design rectangle in output pixels, with a margin for filtering.
+    SDL_Rect OutputRect(const DrawRect& dirty) const;
+    /// Joins overlapping parts (and too many parts into one), so that none overlap.
+    static void MergeOverlapping(std::vector<SDL_Rect>& parts);
+    void DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* clips,
+                   const std::vector<bool>* changed);
     void ClearOutput(const SDL_Rect& area, Color clear);
     /// Makes the composed picture hold the `held` commands; false when it cannot this frame.
     bool ComposeStill(const DrawList& frame, const std::vector<bool>& held, const SDL_Rect& area,
@@ -88,6 +94,8 @@ private:
     /// Background mode: the exact raster if ready, else a stand-in (`standIn_` set) or null.
     SDL_Texture* ReadyTexture(const QuadCommand& quad, RasterSize size, RasterSize* used);
     void BeginFrame();
+    /// Whether the raster a stand-in of last_'s command `index` stood in for is ready now.
+    bool RasterArrived(size_t index);
 
     struct SizeSeen {
         uint64_t lastFrame = 0;
@@ -114,9 +122,11 @@ private:
     StaticPicture static_;
     long long lastPainted_ = 0;
     bool background_ = false;
-    bool standIn_ = false;         ///< the quad just drawn used a stand-in
-    bool sizeSettled_ = true;      ///< the last SizeFor gave the exact, settled size
-    std::vector<bool> standInAt_;  ///< per command of last_: drawn from a stand-in
+    bool standIn_ = false;                   ///< the quad just drawn used a stand-in
+    bool sizeSettled_ = true;                ///< the last SizeFor gave the exact, settled size
+    std::vector<bool> standInAt_;            ///< per command of last_: drawn from a stand-in
+    std::vector<RasterSize> standInWanted_;  ///< ... for the raster of this size
+    RasterSize standInFor_;                  ///< the size the last stand-in stood in for
     int standIns_ = 0;
 };
 
