@@ -111,8 +111,10 @@ SDL_Texture* SdlRenderer::ReadyTexture(const QuadCommand& quad, RasterSize size,
     }
     standIn_ = true;
     SDL_Texture* near = textures_.Nearest(sprite, size.w, size.h, w, h);
-    if (near != nullptr && used != nullptr) {
-        *used = {w, h};
+    if (used != nullptr) {
+        // Nothing drawn is nothing to keep: a later partial repaint must not ask for the
+        // wanted raster on the frame path.
+        *used = near != nullptr ? RasterSize{w, h} : RasterSize{};
     }
     return near;
 }
