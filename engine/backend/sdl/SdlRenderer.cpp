@@ -105,9 +105,12 @@ SDL_Texture* SdlRenderer::ReadyTexture(const QuadCommand& quad, RasterSize size,
     }
     textures_.Request(sprite, size.w, size.h, true);
     standInFor_ = size;
-    if (textures_.pending() == 0) {
-        // Made at once (PNG) or failed.
-        return textures_.Find(sprite, size.w, size.h);
+    // Made at once (a PNG, or no worker after all).
+    if (SDL_Texture* made = textures_.Find(sprite, size.w, size.h)) {
+        return made;
+    }
+    if (textures_.Failed(sprite)) {
+        return nullptr;  // nothing will arrive: no stand-in to replace
     }
     standIn_ = true;
     SDL_Texture* near = textures_.Nearest(sprite, size.w, size.h, w, h);

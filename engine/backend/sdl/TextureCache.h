@@ -46,6 +46,8 @@ public:
     int Collect(size_t maxBytes = 16u << 20);
     /// Waits for every queued raster and makes its texture (screenshots, tests).
     void Flush();
+    /// True when the sprite's file could not be drawn (reported once).
+    bool Failed(const Sprite& sprite) const { return failed_.count(sprite.path()) != 0; }
     /// Rasters queued and not collected yet.
     size_t pending() const { return queued_.size(); }
     /// Counts a frame: textures neither drawn nor pinned for `idleFrames` frames are dropped,
