@@ -81,6 +81,23 @@ TEST(BackgroundRaster, StillPicturesMatchRasterisingOnTheFramePath) {
     EXPECT_TRUE(worker.SamePixels(direct));
 }
 
+// A file that cannot be drawn is reported once and then simply left out: no stand-in waits for
+// it, so the picture is not drawn again and again.
+TEST(BackgroundRaster, AnUnreadableFileLeavesNoPendingStandIn) {
+    SceneRig rig;
+    rig.picture.painter().SetBackgroundRasterising(true);
+    const std::string missing = std::string(TESSALY_BINARY_DIR) + "/no-such-picture.svg";
+    SpriteRenderer* r = rig.WorldSprite("Missing", "square_red.svg", {});
+    r->sprite = Sprite::Create(missing, 100, 100);
+    rig.Draw();
+    EXPECT_TRUE(rig.picture.painter().upgradesPending());
+    rig.picture.painter().textures().Flush();
+    rig.Draw();
+    rig.Draw();
+    EXPECT_FALSE(rig.picture.painter().upgradesPending());
+    EXPECT_TRUE(rig.picture.painter().textures().Failed(*r->sprite));
+}
+
 // A dimming layer is one see-through colour all over: drawn as a blended fill at any size, it
 // holds no full-screen raster and darkens what is under it as the picture would.
 TEST(BackgroundRaster, FlatPicturesAreDrawnAsFillsWithoutAFullSizeRaster) {
