@@ -93,6 +93,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::ostream& 
                  "Play the per-level-scene variant (its start scene, then the level scenes)");
     app.add_flag("--skip-min-loading", options.skipMinLoading,
                  "Leave the start scene as soon as the game is loaded (benchmarks, tests)");
+    app.add_flag("--frame-stats", options.frameStats,
+                 "Print the frames' CPU times at exit (median, p99, worst, frames over 16.7 ms)");
     app.add_option("--seed", options.seed,
                    "Seed the random numbers (bank spots) so that a run repeats exactly")
         ->option_text("N");

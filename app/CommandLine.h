@@ -28,6 +28,7 @@ struct AppOptions {
     std::string safeArea;               ///< "X,Y,W,H" in screen points (y from the bottom)
     float notch = 0.0f;                 ///< points cut from the top of the safe area
     bool skipMinLoading = false;        ///< start the game as soon as it is loaded
+    bool frameStats = false;            ///< print the frames' CPU times at exit
     std::optional<std::uint32_t> seed;  ///< fixed random seed, so that a run can be repeated
     std::string ads = "realistic";      ///< house adverts: realistic | fill | nofill | fail-show
     bool offline = false;               ///< no network reachability

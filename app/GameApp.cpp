@@ -15,6 +15,7 @@
 #include "data/store/GameData.h"
 #include "engine/Runtime.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/FrameStats.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/backend/Platform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
@@ -286,8 +287,15 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
 
     FrameLoopOptions loop = platform->frameTiming();
     loop.maxFrames = options.frames;
+    FrameStats stats;
+    if (options.frameStats) {
+        loop.stats = &stats;
+    }
     if (!RunFrames(runtime, *platform, loop, err)) {
         exitCode = 1;
+    }
+    if (options.frameStats) {
+        out << stats.Summary() << "\n" << stats.BudgetSummary() << "\n";
     }
     if (!options.screenshot.empty() && !SaveLastFrame(*platform, options.screenshot, err)) {
         exitCode = exitCode == 0 ? 1 : exitCode;

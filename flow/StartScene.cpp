@@ -4,6 +4,7 @@
 #include "flow/StartScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/TextFormat.h"
@@ -15,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RasterPreparation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -33,6 +35,7 @@ bool& SkipFlag() {
 
 constexpr float kTitleSwingDegrees = 1.0f;
 constexpr float kTitleSwingLeg = 0.5f;
+constexpr float kTitleSwingStep = 0.125f;
 }  // namespace
 
 void StartScene::SetSkipMinLoading(bool skip) {
@@ -70,12 +73,24 @@ void StartScene::Start() {
     if (gameTitle) {
         Engine::Transform* title = gameTitle->transform();
         title->SetLocalRotation(-kTitleSwingDegrees);
-        gameTitleTweener = Engine::Tweens::LocalRotate(title, kTitleSwingDegrees, kTitleSwingLeg)
+        titleSwing = -kTitleSwingDegrees;
+        // The title turns in steps of an eighth of a degree (under 1 px at its ends), so the
+        // picture changes 16 times a second and the frames in between draw nothing.
+        gameTitleTweener = Engine::Tweens::To<float>(
+                               gameTitle.Get(), [this] { return titleSwing; },
+                               [this, title](float degrees) {
+                                   titleSwing = degrees;
+                                   title->SetLocalRotation(std::round(degrees / kTitleSwingStep) *
+                                                           kTitleSwingStep);
+                               },
+                               kTitleSwingDegrees, kTitleSwingLeg)
                                .SetEase(Engine::Ease::Linear)
                                .SetLoops(-1, Engine::LoopType::Yoyo);
     }
     levelDataMain->LoadData(*gameSetting);
     levelDataMain->SetCurrentLevelData(userData->GetCurrentLevelId());
+    // The game's pictures are rasterised while this scene shows, not when first drawn.
+    Engine::RasterPreparation::PrepareFolder("art");
     StartRoutine(LoadGameScene());
 }
 

@@ -54,6 +54,7 @@ private:
     Engine::Routine LoadGameScene();
 
     float loadingTimer = 0.0f;
+    float titleSwing = 0.0f;  ///< the swing's angle before it is stepped
     Engine::Tween gameTitleTweener;
 };
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bench/rules/ReferenceRiverSearch.h"
 #include "data/content/ContentLoader.h"
 #include "play/rules/RiverSearch.h"
 
@@ -32,17 +33,32 @@ LevelMaster1SO WideFarm(int n) {
     return LevelMaster1SO(fields);
 }
 
-void SearchWideFarm(benchmark::State& state) {
+// Time per explored state is the figure to compare across sizes: it stays flat when the
+// visited set costs the same however many states it holds.
+template <auto Find>
+void RunWideFarm(benchmark::State& state) {
     const Rules::RiverLevel level =
         Rules::MakeRiverLevel(WideFarm(static_cast<int>(state.range(0))));
     std::size_t states = 0;
     for (auto _ : state) {
-        const auto result = Rules::FindOptimalSolution(level, Rules::SearchMode::FreePlay);
+        const auto result = Find(level, Rules::SearchMode::FreePlay, Rules::kMaxSearchStates);
         benchmark::DoNotOptimize(result.crossings);
         states += result.statesExplored;
     }
     state.counters["states/s"] =
         benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
+    state.counters["ns/state"] =
+        benchmark::Counter(static_cast<double>(states) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["states"] =
+        static_cast<double>(states) / static_cast<double>(state.iterations());
+}
+void SearchWideFarm(benchmark::State& state) {
+    RunWideFarm<&Rules::FindOptimalSolution>(state);
+}
+// The search before its flat visited table, run in the same process for the ratio.
+void SearchWideFarmReference(benchmark::State& state) {
+    RunWideFarm<&Rules::Reference::FindOptimalSolution>(state);
 }
 // The shipped level with the largest cast (the first of them when several tie).
 void SearchLargestShippedLevel(benchmark::State& state) {
@@ -68,7 +84,13 @@ void SearchLargestShippedLevel(benchmark::State& state) {
 }
 BENCHMARK(SearchLargestShippedLevel)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(SearchWideFarm)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchWideFarm)->Arg(8)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchWideFarmReference)
+    ->Arg(8)
+    ->Arg(12)
+    ->Arg(14)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

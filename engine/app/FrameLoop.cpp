@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "engine/Runtime.h"
+#include "engine/app/FrameStats.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 
 namespace Orlek::Engine {
@@ -18,13 +20,24 @@ std::int64_t FrameLoop::Run(const FrameLoopOptions& options) {
                               : SteadyClock::duration::zero();
     auto nextFrame = SteadyClock::now();
     std::int64_t frames = 0;
+    bool switchedLast = false;
     while (!runtime_.quitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
         float dt =
             options.fixedFrameTime > 0.0f ? options.fixedFrameTime : realTime.NextFrameDelta();
         if (suspended_ && suspended_()) {
             dt = 0.0f;
         }
-        runtime_.Step(dt);
+        if (options.stats != nullptr) {
+            // A scene switch happens at a frame's end; the next frame first draws the scene.
+            const Scene* before = &runtime_.scenes().activeScene();
+            const double start = FrameStats::ThreadCpuMs();
+            runtime_.Step(dt);
+            const bool switched = &runtime_.scenes().activeScene() != before;
+            options.stats->Add(FrameStats::ThreadCpuMs() - start, switched || switchedLast);
+            switchedLast = switched;
+        } else {
+            runtime_.Step(dt);
+        }
         ++frames;
         if (paced) {
             // Vsync does nothing on the software renderer, so the loop paces itself.

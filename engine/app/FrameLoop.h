@@ -8,6 +8,7 @@
 namespace Orlek::Engine {
 
 class Runtime;
+class FrameStats;
 
 /// How a frame loop runs.
 struct FrameLoopOptions {
@@ -17,6 +18,8 @@ struct FrameLoopOptions {
     float fixedFrameTime = 0.0f;
     /// Sleep so that frames start at most this often (0: as fast as possible).
     float targetFrameRate = 60.0f;
+    /// When set, each frame's CPU time is recorded here (--frame-stats).
+    FrameStats* stats = nullptr;
 };
 
 /// Drives a Runtime frame after frame; main() stays a few lines.

@@ -1,10 +1,10 @@
-// Breadth-first search over bit-packed states, one state per class-count configuration.
+// Breadth-first search over bit-packed states, one state per class-count configuration; the
+// states reached live in one flat array and one flat table, so a state costs no allocation.
 #include "play/rules/RiverSearch.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <deque>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +14,7 @@
 
 #include "play/rules/BoatRules.h"
 #include "play/rules/CrossingCheck.h"
+#include "play/rules/PackedStateTable.h"
 #include "play/rules/RuleVerdict.h"
 
 namespace Orlek::Tessaly::Rules {
@@ -110,21 +111,23 @@ public:
     SearchResult Run(std::size_t maxStates) {
         SearchResult result;
         const State start{fromDestination_, 0, false};
-        struct Visit {
-            std::uint64_t parent;
+        // Every state reached, in the order reached: the breadth-first queue is the part of
+        // it not expanded yet, and each record names the one it was reached from.
+        struct Reached {
+            std::uint64_t key;
+            std::uint32_t parent;
             Mask boat;
             int depth;
         };
-        std::unordered_map<std::uint64_t, Visit> visited;
-        std::deque<std::uint64_t> queue;
-        visited.emplace(start.Key(), Visit{start.Key(), 0, 0});
-        queue.push_back(start.Key());
-        while (!queue.empty()) {
-            const std::uint64_t key = queue.front();
-            queue.pop_front();
+        std::vector<Reached> reached;
+        reached.reserve(1024);
+        PackedStateTable visited;
+        visited.Insert(start.Key(), 0);
+        reached.push_back(Reached{start.Key(), 0, 0, 0});
+        for (std::size_t head = 0; head < reached.size(); ++head) {
             ++result.statesExplored;
-            const State state = State::FromKey(key);
-            const int depth = visited.at(key).depth;
+            const Reached current = reached[head];
+            const State state = State::FromKey(current.key);
             std::optional<Mask> winningBoat;
             ForEachCrossing(state, [&](Mask boat, const State& next, bool won) {
                 if (winningBoat) {
@@ -134,8 +137,10 @@ public:
                     winningBoat = boat;
                     return;
                 }
-                if (visited.emplace(next.Key(), Visit{key, boat, depth + 1}).second) {
-                    queue.push_back(next.Key());
+                const auto index = static_cast<std::uint32_t>(reached.size());
+                if (visited.Insert(next.Key(), index)) {
+                    reached.push_back(Reached{next.Key(), static_cast<std::uint32_t>(head), boat,
+                                              current.depth + 1});
                 }
                 if (visited.size() > maxStates) {
                     throw std::length_error("gave up after " + std::to_string(maxStates) +
@@ -144,12 +149,12 @@ public:
             });
             if (winningBoat) {
                 std::vector<Mask> boats{*winningBoat};
-                for (std::uint64_t at = key; at != start.Key(); at = visited.at(at).parent) {
-                    boats.push_back(visited.at(at).boat);
+                for (std::size_t at = head; at != 0; at = reached[at].parent) {
+                    boats.push_back(reached[at].boat);
                 }
                 std::reverse(boats.begin(), boats.end());
                 result.solvable = true;
-                result.crossings = depth + 1;
+                result.crossings = current.depth + 1;
                 result.solution = Relabel(start, boats);
                 return result;
             }
@@ -173,8 +178,15 @@ private:
             const Mask free = onBank & c.mask;
             if (free != 0) {
                 available_.push_back(Available{static_cast<std::size_t>(std::countr_zero(free)),
-                                               std::popcount(free), c.slots});
+                                               std::popcount(free), c.slots, (free & rowers_) != 0,
+                                               false});
             }
+        }
+        // Whether a rower can still be chosen from a class at or after each one.
+        bool rowerLater = false;
+        for (auto a = available_.rbegin(); a != available_.rend(); ++a) {
+            rowerLater = rowerLater || a->rows;
+            a->rowerFromHere = rowerLater;
         }
         Choose(0, state, onBank, 0, level_.slotNum - seatedEntries, level_.slotNum - seatedSlots,
                visit);
@@ -185,6 +197,12 @@ private:
     template <class Visit>
     void Choose(std::size_t from, const State& state, Mask onBank, Mask chosen, int entriesLeft,
                 int slotsLeft, Visit& visit) {
+        // Without anyone to row, neither this boat nor any it grows into leaves: skipping
+        // them keeps the order of the crossings tried and saves most of the enumeration.
+        if (((state.seated | chosen) & rowers_) == 0 &&
+            (from >= available_.size() || !available_[from].rowerFromHere)) {
+            return;
+        }
         TryCrossing(state, onBank, chosen, visit);
         if (entriesLeft <= 0) {
             return;
@@ -349,6 +367,8 @@ private:
         std::size_t first;
         int count;
         int slots;
+        bool rows;           // its members can row
+        bool rowerFromHere;  // this class or a later one can row
     };
     std::vector<Available> available_;
 };

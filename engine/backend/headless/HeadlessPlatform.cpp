@@ -23,6 +23,8 @@ HeadlessPlatform::HeadlessPlatform(int pixelW, int pixelH, float fixedFrameTime,
         error_ = "nothing can be drawn: " + parts_->picture.error();
         return;
     }
+    // Rasters come from the worker; screenshots wait for it, so they stay reproducible.
+    parts_->picture.painter().SetBackgroundRasterising(true);
     parts_->presenter = std::make_unique<FramePresenter>(parts_->picture.painter());
     // Headless runs are deterministic and never open a window that could ask for a URL.
     Application::SetUrlOpener([&out](const std::string& url) {

@@ -8,7 +8,8 @@
 namespace Orlek::Engine {
 
 void FramePresenter::Present(DrawList frame) {
-    if (repaint_ || frame != last_) {
+    // A picture drawn from a stand-in raster is drawn again until its own raster is in.
+    if (repaint_ || frame != last_ || painter_.upgradesPending()) {
         if (repaint_) {
             painter_.Invalidate();
         }

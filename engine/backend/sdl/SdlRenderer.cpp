@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/render/RasterPreparation.h"
+
 namespace Orlek::Engine {
 
 namespace {
@@ -49,6 +51,77 @@ SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad) {
     return TextureFor(quad, nullptr, nullptr);
 }
 
+void SdlRenderer::SetBackgroundRasterising(bool enabled) {
+    background_ = enabled;
+    if (enabled) {
+        textures_.EnableBackground();
+    }
+}
+
+bool SdlRenderer::RasterArrived(size_t index) {
+    const auto* quad = std::get_if<QuadCommand>(&last_.commands[index]);
+    if (quad == nullptr || !quad->sprite || index >= standInWanted_.size()) {
+        return true;
+    }
+    const RasterSize want = standInWanted_[index];
+    return textures_.Find(*quad->sprite, want.w, want.h) != nullptr;
+}
+
+void SdlRenderer::BeginFrame() {
+    textures_.BeginFrame();
+    text_.BeginFrame();
+    if (!background_) {
+        RasterPreparation::Take();
+        return;
+    }
+    textures_.Collect();
+    // Prepared pictures at half their size on this output: enough to stand in for the
+    // frame or two until the exact raster is ready, at a quarter of the memory.
+    for (const auto& sprite : RasterPreparation::Take()) {
+        const int w =
+            std::max(1, static_cast<int>(std::lround(sprite->width() * box_.scale * 0.5f)));
+        const int h =
+            std::max(1, static_cast<int>(std::lround(sprite->height() * box_.scale * 0.5f)));
+        textures_.Request(*sprite, w, h, false, true);
+    }
+}
+
+SDL_Texture* SdlRenderer::ReadyTexture(const QuadCommand& quad, RasterSize size, RasterSize* used) {
+    const Sprite& sprite = *quad.sprite;
+    if (SDL_Texture* exact = textures_.Find(sprite, size.w, size.h)) {
+        return exact;
+    }
+    int w = 0;
+    int h = 0;
+    if (!sizeSettled_) {
+        // A size on the move is drawn from a raster there is, scaled; only the size it
+        // settles at is worth a raster of its own.
+        if (SDL_Texture* near = textures_.Nearest(sprite, size.w, size.h, w, h)) {
+            if (used != nullptr) {
+                *used = {w, h};
+            }
+            return near;
+        }
+    }
+    textures_.Request(sprite, size.w, size.h, true);
+    standInFor_ = size;
+    // Made at once (a PNG, or no worker after all).
+    if (SDL_Texture* made = textures_.Find(sprite, size.w, size.h)) {
+        return made;
+    }
+    if (textures_.Failed(sprite)) {
+        return nullptr;  // nothing will arrive: no stand-in to replace
+    }
+    standIn_ = true;
+    SDL_Texture* near = textures_.Nearest(sprite, size.w, size.h, w, h);
+    if (used != nullptr) {
+        // Nothing drawn is nothing to keep: a later partial repaint must not ask for the
+        // wanted raster on the frame path.
+        *used = near != nullptr ? RasterSize{w, h} : RasterSize{};
+    }
+    return near;
+}
+
 SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
     const Sprite& sprite = *quad.sprite;
     const float fullW = quad.fullW > 0.0f ? quad.fullW : quad.dst.w / std::max(quad.uv.w, 1e-4f);
@@ -61,7 +134,8 @@ SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
         seen.lastFrame = frame_;
     }
     RasterSize size{exactW, exactH};
-    if (seen.frames < kStableFrames) {
+    sizeSettled_ = seen.frames >= kStableFrames;
+    if (!sizeSettled_) {
         const float nativeW = std::max(sprite.width(), 1.0f) * box_.scale;
         const float nativeH = std::max(sprite.height(), 1.0f) * box_.scale;
         const float raster = RasterScale(
@@ -75,9 +149,13 @@ SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
 SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad, const RasterSize* keep,
                                      RasterSize* used) {
     // Unchanged and only partly repainted: the same picture, or the repaint would show a seam.
-    const RasterSize size = keep != nullptr && keep->w > 0 ? *keep : SizeFor(quad);
+    const bool kept = keep != nullptr && keep->w > 0;
+    const RasterSize size = kept ? *keep : SizeFor(quad);
     if (used != nullptr) {
         *used = size;
+    }
+    if (background_ && !kept) {
+        return ReadyTexture(quad, size, used);
     }
     return textures_.Get(*quad.sprite, size.w, size.h);
 }
@@ -94,6 +172,20 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Color::ToByte(quad.color.r), Color::ToByte(quad.color.g),
                                Color::ToByte(quad.color.b), Color::ToByte(quad.color.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    if (SDL_Color flat; quad.angle == 0.0f && textures_.FlatColour(*quad.sprite, flat)) {
+        // One colour all over: a blended fill, cheaper than a copy and with no raster to hold.
+        if (used != nullptr) {
+            *used = keep != nullptr && keep->w > 0 ? *keep : SizeFor(quad);
+        }
+        const auto tint = [](Uint8 channel, float factor) {
+            return static_cast<Uint8>(std::lround(static_cast<float>(channel) * factor));
+        };
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, tint(flat.r, quad.color.r), tint(flat.g, quad.color.g),
+                               tint(flat.b, quad.color.b), tint(flat.a, quad.color.a));
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
@@ -179,6 +271,40 @@ bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
+SDL_Rect SdlRenderer::OutputRect(const DrawRect& dirty) const {
+    const int x0 = static_cast<int>(std::floor(box_.offsetX + dirty.x * box_.scale)) - 2;
+    const int y0 = static_cast<int>(std::floor(box_.offsetY + dirty.y * box_.scale)) - 2;
+    const int x1 = static_cast<int>(std::ceil(box_.offsetX + (dirty.x + dirty.w) * box_.scale)) + 2;
+    const int y1 = static_cast<int>(std::ceil(box_.offsetY + (dirty.y + dirty.h) * box_.scale)) + 2;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlRenderer::MergeOverlapping(std::vector<SDL_Rect>& parts) {
+    // Parts are drawn one after the other, so a pixel in two of them would be blended twice:
+    // overlapping parts become one. Beyond a handful, one part is cheaper than many.
+    constexpr size_t kMaxParts = 8;
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t a = 0; a < parts.size() && !merged; ++a) {
+            for (size_t b = a + 1; b < parts.size(); ++b) {
+                if (SDL_HasIntersection(&parts[a], &parts[b]) == SDL_TRUE) {
+                    SDL_UnionRect(&parts[a], &parts[b], &parts[a]);
+                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        if (!merged && parts.size() > kMaxParts) {
+            for (size_t b = 1; b < parts.size(); ++b) {
+                SDL_UnionRect(&parts[0], &parts[b], &parts[0]);
+            }
+            parts.resize(1);
+        }
+    }
+}
+
 SDL_Rect SdlRenderer::Reach(const DrawCommand& command) const {
     const DrawRect d = Bounds(command, designW_);
     return {static_cast<int>(std::floor(box_.offsetX + d.x * box_.scale)) - 1,
@@ -232,6 +358,22 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
     if (!static_.HeldStill(contents)) {
         return false;
     }
+    if (background_) {
+        // Composed only from exact rasters; until they are all made the layers draw directly.
+        bool ready = true;
+        for (size_t i = 0; i < held.size(); ++i) {
+            const auto* quad = held[i] ? std::get_if<QuadCommand>(&frame.commands[i]) : nullptr;
+            SDL_Color flat;
+            if (quad != nullptr && quad->sprite && !textures_.FlatColour(*quad->sprite, flat) &&
+                textures_.Find(*quad->sprite, used[i].w, used[i].h) == nullptr) {
+                textures_.Request(*quad->sprite, used[i].w, used[i].h, true);
+                ready = false;
+            }
+        }
+        if (!ready) {
+            return false;
+        }
+    }
     SDL_Texture* target = static_.Target(renderer_, outputW_, outputH_, outputFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         composeStatic_ = false;
@@ -259,7 +401,20 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
 
 void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
                        const std::vector<bool>* changed) {
+    if (clip == nullptr) {
+        DrawParts(frame, nullptr, changed);
+        return;
+    }
+    const std::vector<SDL_Rect> clips{*clip};
+    DrawParts(frame, &clips, changed);
+}
+
+void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* clips,
+                            const std::vector<bool>* changed) {
     std::vector<RasterSize> used(frame.commands.size());
+    std::vector<bool> standIn(frame.commands.size(), false);
+    std::vector<RasterSize> wanted(frame.commands.size());
+    BeginFrame();
     ++frame_;
     // Sizes seen in an animation are forgotten once it has moved on.
     if (frame_ % 120 == 0) {
@@ -269,9 +424,23 @@ void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
     const SDL_Rect area{static_cast<int>(box_.offsetX), static_cast<int>(box_.offsetY),
                         static_cast<int>(std::lround(box_.width)),
                         static_cast<int>(std::lround(box_.height))};
-    SDL_Rect part = area;
-    if (clip != nullptr && SDL_IntersectRect(clip, &area, &part) == SDL_FALSE) {
-        return;
+    const bool clipped = clips != nullptr;
+    // The parts to repaint, within the design area; they do not overlap.
+    std::vector<SDL_Rect> parts;
+    if (!clipped) {
+        parts.push_back(area);
+    } else {
+        for (const SDL_Rect& clip : *clips) {
+            SDL_Rect part;
+            if (SDL_IntersectRect(&clip, &area, &part) == SDL_TRUE) {
+                parts.push_back(part);
+            }
+        }
+        if (parts.empty()) {
+            standInAt_.clear();
+            standIns_ = 0;
+            return;
+        }
     }
     std::vector<SDL_Rect> reach(frame.commands.size());
     for (size_t i = 0; i < frame.commands.size(); ++i) {
@@ -282,49 +451,67 @@ void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
         held = ComposableCommands(frame, last_, reach);
     }
     const bool composed = !held.empty() && ComposeStill(frame, held, area, used, changed);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (composed) {
-        // The still picture, bars included, replaces the clear.
-        SDL_RenderCopy(renderer_, static_.texture(), clip != nullptr ? &part : nullptr,
-                       clip != nullptr ? &part : nullptr);
-    } else if (clip != nullptr) {
-        SDL_RenderSetClipRect(renderer_, &part);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, Color::ToByte(frame.clearColor.r),
-                               Color::ToByte(frame.clearColor.g), Color::ToByte(frame.clearColor.b),
-                               255);
-        SDL_RenderFillRect(renderer_, &part);
-    } else {
-        ClearOutput(area, frame.clearColor);
-    }
-    SDL_RenderSetClipRect(renderer_, &part);
-    for (size_t i = 0; i < frame.commands.size(); ++i) {
-        if (composed && held[i]) {
-            continue;
+    for (const SDL_Rect& part : parts) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (composed) {
+            // The still picture, bars included, replaces the clear.
+            SDL_RenderCopy(renderer_, static_.texture(), clipped ? &part : nullptr,
+                           clipped ? &part : nullptr);
+        } else if (clipped) {
+            SDL_RenderSetClipRect(renderer_, &part);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, Color::ToByte(frame.clearColor.r),
+                                   Color::ToByte(frame.clearColor.g),
+                                   Color::ToByte(frame.clearColor.b), 255);
+            SDL_RenderFillRect(renderer_, &part);
+        } else {
+            ClearOutput(area, frame.clearColor);
         }
-        const DrawCommand& command = frame.commands[i];
-        const bool same =
-            changed != nullptr && i < changed->size() && !(*changed)[i] && i < raster_.size();
-        if (clip != nullptr) {
-            if (same) {
-                used[i] = raster_[i];
-                // Kept pictures still count as seen at their size, so that a later whole
-                // repaint draws them at that size rather than at an animation step.
-                if (const auto* quad = std::get_if<QuadCommand>(&command); quad && quad->sprite) {
-                    SizeFor(*quad);
-                }
-            }
-            if (!Overlaps(reach[i], part)) {
+        SDL_RenderSetClipRect(renderer_, &part);
+        for (size_t i = 0; i < frame.commands.size(); ++i) {
+            if (composed && held[i]) {
                 continue;
             }
-        }
-        if (const auto* quad = std::get_if<QuadCommand>(&command)) {
-            DrawQuad(*quad, clip != nullptr && same ? &raster_[i] : nullptr, &used[i]);
-        } else if (const auto* text = std::get_if<TextCommand>(&command)) {
-            text_.Draw(*text, box_);
+            const DrawCommand& command = frame.commands[i];
+            const bool same =
+                changed != nullptr && i < changed->size() && !(*changed)[i] && i < raster_.size();
+            if (clipped) {
+                if (same) {
+                    used[i] = raster_[i];
+                    // Kept pictures still count as seen at their size, so that a later whole
+                    // repaint draws them at that size rather than at an animation step.
+                    if (const auto* quad = std::get_if<QuadCommand>(&command);
+                        quad && quad->sprite) {
+                        SizeFor(*quad);
+                    }
+                }
+                if (!Overlaps(reach[i], part)) {
+                    continue;
+                }
+            }
+            if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+                standIn_ = false;
+                DrawQuad(*quad, clipped && same ? &raster_[i] : nullptr, &used[i]);
+                if (standIn_) {
+                    standIn[i] = true;
+                    wanted[i] = standInFor_;
+                }
+            } else if (const auto* text = std::get_if<TextCommand>(&command)) {
+                text_.Draw(*text, box_);
+            }
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Whatever is on screen stays cached, drawn this frame or not (kept or composed).
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        if (quad != nullptr && quad->sprite && used[i].w > 0) {
+            textures_.Touch(*quad->sprite, used[i].w, used[i].h);
+        }
+    }
+    standIns_ = static_cast<int>(std::count(standIn.begin(), standIn.end(), true));
+    standInAt_ = std::move(standIn);
+    standInWanted_ = std::move(wanted);
     raster_ = std::move(used);
 }
 
@@ -336,46 +523,49 @@ void SdlRenderer::Render(const DrawList& frame) {
         Draw(frame);
         lastPainted_ = static_cast<long long>(outputW_) * outputH_;
     } else {
-        // What changed: the old and new reach of every command that differs, by position.
-        DrawRect dirty;
-        bool any = false;
+        // What changed: the old and new reach of every command that differs, by position,
+        // as separate parts where they lie apart (a bar filling far from a swinging title).
+        std::vector<SDL_Rect> parts;
         const size_t n = std::max(frame.commands.size(), last_.commands.size());
         std::vector<bool> changed(frame.commands.size(), true);
         for (size_t i = 0; i < n; ++i) {
             const bool inNew = i < frame.commands.size();
             const bool inOld = i < last_.commands.size();
-            if (inNew && inOld && frame.commands[i] == last_.commands[i]) {
+            const bool upgrade = i < standInAt_.size() && standInAt_[i] && RasterArrived(i);
+            if (inNew && inOld && !upgrade && frame.commands[i] == last_.commands[i]) {
                 changed[i] = false;
                 continue;
             }
+            DrawRect dirty;
+            bool any = false;
             if (inNew) {
                 Unite(dirty, Bounds(frame.commands[i], designW_), any);
             }
             if (inOld) {
                 Unite(dirty, Bounds(last_.commands[i], designW_), any);
             }
+            if (any) {
+                parts.push_back(OutputRect(dirty));
+            }
         }
-        if (!any) {
+        if (parts.empty()) {
             lastPainted_ = 0;
             if (&frame != &last_) {
                 last_ = frame;
             }
             return;
         }
-        const int x0 = static_cast<int>(std::floor(box_.offsetX + dirty.x * box_.scale)) - 2;
-        const int y0 = static_cast<int>(std::floor(box_.offsetY + dirty.y * box_.scale)) - 2;
-        const int x1 =
-            static_cast<int>(std::ceil(box_.offsetX + (dirty.x + dirty.w) * box_.scale)) + 2;
-        const int y1 =
-            static_cast<int>(std::ceil(box_.offsetY + (dirty.y + dirty.h) * box_.scale)) + 2;
-        const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-        const long long clipPixels = static_cast<long long>(clip.w) * clip.h;
-        if (clipPixels * 2 > areaPixels) {
+        MergeOverlapping(parts);
+        long long partPixels = 0;
+        for (const SDL_Rect& part : parts) {
+            partPixels += static_cast<long long>(part.w) * part.h;
+        }
+        if (partPixels * 2 > areaPixels) {
             Draw(frame);
             lastPainted_ = static_cast<long long>(outputW_) * outputH_;
         } else {
-            Draw(frame, &clip, &changed);
-            lastPainted_ = clipPixels;
+            DrawParts(frame, &parts, &changed);
+            lastPainted_ = partPixels;
         }
     }
     SDL_RenderPresent(renderer_);
@@ -385,8 +575,13 @@ void SdlRenderer::Render(const DrawList& frame) {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
-    // A presented back buffer is undefined, so the last frame is drawn again and read back.
+    // A presented back buffer is undefined, so the last frame is drawn again and read back,
+    // with every picture at the size it is due (no stand-ins).
+    textures_.Flush();
+    const bool background = background_;
+    background_ = false;
     Draw(last_);
+    background_ = background;
     std::unique_ptr<SDL_Surface, SurfaceDeleter> shot(
         SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
     if (!shot) {

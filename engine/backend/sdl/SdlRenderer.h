@@ -39,6 +39,14 @@ public:
     /// Whether commands flagged still are composed once into a texture and reused while they
     /// hold (on by default; off draws every layer each frame).
     void SetStaticComposition(bool enabled) { composeStatic_ = enabled; }
+    /// Whether pictures are rasterised on a worker thread: a picture whose raster is not
+    /// ready is drawn from the nearest ready size of the same file (or left out) and drawn
+    /// again once its raster arrives; the sprites in RasterPreparation are rasterised ahead.
+    /// Off by default (every raster is made when drawn); screenshots wait for the worker.
+    void SetBackgroundRasterising(bool enabled);
+    /// True when the last frame drew a stand-in for a raster that is still being made, so
+    /// the same picture must be drawn again.
+    bool upgradesPending() const { return standIns_ > 0; }
     /// The output's pixel format, which the composed picture copies (RGB888 by default).
     void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
     /// Times the still picture was composed (for tests: it holds while nothing still changes).
@@ -72,11 +80,22 @@ private:
     RasterSize SizeFor(const QuadCommand& quad);
     SDL_Texture* TextureFor(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
     SDL_Rect Reach(const DrawCommand& command) const;
+    /// A dirty design rectangle in output pixels, with a margin for filtering.
+    SDL_Rect OutputRect(const DrawRect& dirty) const;
+    /// Joins overlapping parts (and too many parts into one), so that none overlap.
+    static void MergeOverlapping(std::vector<SDL_Rect>& parts);
+    void DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* clips,
+                   const std::vector<bool>* changed);
     void ClearOutput(const SDL_Rect& area, Color clear);
     /// Makes the composed picture hold the `held` commands; false when it cannot this frame.
     bool ComposeStill(const DrawList& frame, const std::vector<bool>& held, const SDL_Rect& area,
                       std::vector<RasterSize>& used, const std::vector<bool>* changed);
     void DrawQuad(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
+    /// Background mode: the exact raster if ready, else a stand-in (`standIn_` set) or null.
+    SDL_Texture* ReadyTexture(const QuadCommand& quad, RasterSize size, RasterSize* used);
+    void BeginFrame();
+    /// Whether the raster a stand-in of last_'s command `index` stood in for is ready now.
+    bool RasterArrived(size_t index);
 
     struct SizeSeen {
         uint64_t lastFrame = 0;
@@ -102,6 +121,13 @@ private:
     Uint32 outputFormat_ = SDL_PIXELFORMAT_RGB888;
     StaticPicture static_;
     long long lastPainted_ = 0;
+    bool background_ = false;
+    bool standIn_ = false;                   ///< the quad just drawn used a stand-in
+    bool sizeSettled_ = true;                ///< the last SizeFor gave the exact, settled size
+    std::vector<bool> standInAt_;            ///< per command of last_: drawn from a stand-in
+    std::vector<RasterSize> standInWanted_;  ///< ... for the raster of this size
+    RasterSize standInFor_;                  ///< the size the last stand-in stood in for
+    int standIns_ = 0;
 };
 
 }  // namespace Orlek::Engine

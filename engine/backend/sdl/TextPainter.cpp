@@ -101,6 +101,7 @@ TTF_Font* TextPainter::Font(const std::string& file, int pixelSize) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) {
         it->second.lastUse = clock_;
+        it->second.lastFrame = frame_;
         return it->second.font.get();
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
@@ -122,6 +123,7 @@ TTF_Font* TextPainter::Font(const std::string& file, int pixelSize) {
     OpenFont& entry = fonts_[key];
     entry.font.reset(font);
     entry.lastUse = clock_;
+    entry.lastFrame = frame_;
     return font;
 }
 
@@ -183,6 +185,7 @@ TextPainter::Glyphs* TextPainter::Render(TTF_Font* font, const std::string& font
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) {
         it->second.lastUse = clock_;
+        it->second.lastFrame = frame_;
         return &it->second;
     }
     SDL_Surface* surface =
@@ -203,8 +206,22 @@ TextPainter::Glyphs* TextPainter::Render(TTF_Font* font, const std::string& font
     glyphs.w = w;
     glyphs.h = h;
     glyphs.lastUse = clock_;
+    glyphs.lastFrame = frame_;
     Evict();
     return &glyphs_[key];
+}
+
+void TextPainter::BeginFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) {
+        return;
+    }
+    // Texts and sizes the scene stopped drawing (a popup closed, a scaling caption) go; two
+    // seconds, since a text kept on screen by partial repaints is not drawn again meanwhile.
+    constexpr uint64_t kIdleFrames = 120;
+    std::erase_if(glyphs_,
+                  [&](const auto& e) { return e.second.lastFrame + kIdleFrames < frame_; });
+    std::erase_if(fonts_, [&](const auto& e) { return e.second.lastFrame + kIdleFrames < frame_; });
 }
 
 void TextPainter::Evict() {

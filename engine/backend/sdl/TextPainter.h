@@ -41,6 +41,8 @@ public:
     std::vector<Line> Layout(const TextCommand& text, TTF_Font* font, int wrapWidth);
     /// The font at a pixel size, or null (reported once) when the file cannot be used.
     TTF_Font* Font(const std::string& file, int pixelSize);
+    /// Counts a frame: texts and font sizes not drawn for two seconds are dropped.
+    void BeginFrame();
     /// Number of font sizes held open.
     size_t openFonts() const { return fonts_.size(); }
 
@@ -56,6 +58,7 @@ private:
         int w = 0;
         int h = 0;
         uint64_t lastUse = 0;
+        uint64_t lastFrame = 0;
     };
 
     Glyphs* Render(TTF_Font* font, const std::string& fontKey, int size, const std::string& text);
@@ -67,6 +70,7 @@ private:
     struct OpenFont {
         std::unique_ptr<TTF_Font, FontDeleter> font;
         uint64_t lastUse = 0;
+        uint64_t lastFrame = 0;
     };
     // Each open size keeps the font file open, so scaling animations must not pile them up.
     static constexpr size_t kMaxOpenFonts = 24;
@@ -74,6 +78,7 @@ private:
     std::set<std::string> failedFonts_;
     std::map<std::tuple<std::string, int, std::string>, Glyphs> glyphs_;
     uint64_t clock_ = 0;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace Orlek::Engine

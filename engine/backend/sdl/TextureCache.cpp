@@ -1,12 +1,10 @@
-// Texture cache: SVG through SDL_image's sized loader, PNG as it is.
+// Texture cache: SVG through SDL_image's sized loader (here or on the worker), PNG as it is.
 #include "engine/backend/sdl/TextureCache.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace Orlek::Engine {
 
@@ -17,79 +15,232 @@ bool IsSvg(const std::string& path) {
                                 path.compare(path.size() - 4, 4, ".SVG") == 0);
 }
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes)
     : renderer_(renderer), budget_(budgetBytes) {}
 
+TextureCache::Key TextureCache::KeyOf(const Sprite& sprite, int pixelW, int pixelH) {
+    // PNG pixels are what they are; one texture serves every size.
+    if (!IsSvg(sprite.path())) {
+        return {sprite.path(), 0, 0};
+    }
+    return {sprite.path(), std::max(1, pixelW), std::max(1, pixelH)};
+}
+
 SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
     if (failed_.count(sprite.path()) != 0) {
         return nullptr;
     }
-    pixelW = std::max(1, pixelW);
-    pixelH = std::max(1, pixelH);
-    // PNG pixels are what they are; one texture serves every size.
-    if (!IsSvg(sprite.path())) {
-        pixelW = 0;
-        pixelH = 0;
-    }
-    const Key key{sprite.path(), pixelW, pixelH};
+    const Key key = KeyOf(sprite, pixelW, pixelH);
     ++clock_;
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUse = clock_;
+        it->second.lastFrame = frame_;
         return it->second.texture.get();
     }
     size_t bytes = 0;
-    SDL_Texture* texture = Load(sprite, pixelW, pixelH, bytes);
+    SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes);
     if (texture == nullptr) {
         failed_.insert(sprite.path());
         return nullptr;
     }
-    Entry& entry = entries_[key];
-    entry.texture.reset(texture);
-    entry.bytes = bytes;
-    entry.lastUse = clock_;
-    bytes_ += bytes;
+    Store(key, texture, bytes);
     Evict();
     return texture;
 }
 
-SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes) {
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
-    if (pixelW > 0) {
-        std::ifstream in(sprite.path(), std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        const std::string text = content.str();
-        // SDL_image leaks on input that is not SVG at all, so such files never reach it.
-        if (!in || text.find("<svg") == std::string::npos) {
-            std::fprintf(stderr, "art file '%s': cannot be drawn: not an SVG picture\n",
-                         sprite.path().c_str());
-            return nullptr;
+TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, size_t bytes) {
+    Entry& entry = entries_[key];
+    if (entry.texture) {
+        bytes_ -= entry.bytes;
+    }
+    entry.texture.reset(texture);
+    entry.bytes = bytes;
+    entry.lastUse = clock_;
+    entry.lastFrame = frame_;
+    bytes_ += bytes;
+    return entry;
+}
+
+void TextureCache::EnableBackground() {
+    if (!worker_) {
+        worker_ = std::make_unique<BackgroundRasteriser>();
+    }
+}
+
+SDL_Texture* TextureCache::Find(const Sprite& sprite, int pixelW, int pixelH) {
+    auto it = entries_.find(KeyOf(sprite, pixelW, pixelH));
+    if (it == entries_.end()) {
+        return nullptr;
+    }
+    it->second.lastUse = ++clock_;
+    it->second.lastFrame = frame_;
+    return it->second.texture.get();
+}
+
+bool TextureCache::FlatColour(const Sprite& sprite, SDL_Color& colour) const {
+    const auto it = flat_.find(sprite.path());
+    if (it == flat_.end()) {
+        return false;
+    }
+    colour = it->second;
+    return true;
+}
+
+void TextureCache::Touch(const Sprite& sprite, int pixelW, int pixelH) {
+    Find(sprite, pixelW, pixelH);
+}
+
+void TextureCache::Request(const Sprite& sprite, int pixelW, int pixelH, bool urgent, bool pinned) {
+    if (failed_.count(sprite.path()) != 0) {
+        return;
+    }
+    const Key key = KeyOf(sprite, pixelW, pixelH);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.pinned = it->second.pinned || pinned;
+        return;
+    }
+    if (auto it = queued_.find(key); it != queued_.end()) {
+        it->second = it->second || pinned;
+        return;
+    }
+    if (!worker_ || std::get<1>(key) == 0) {
+        if (Get(sprite, pixelW, pixelH) != nullptr && pinned) {
+            entries_[key].pinned = true;
         }
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        if (rw != nullptr) {
-            surface.reset(IMG_LoadSizedSVG_RW(rw, pixelW, pixelH));
-            SDL_RWclose(rw);
+        return;
+    }
+    queued_.emplace(key, pinned);
+    worker_->Submit(sprite.path(), std::get<1>(key), std::get<2>(key), urgent);
+}
+
+SDL_Texture* TextureCache::Nearest(const Sprite& sprite, int pixelW, int pixelH) {
+    int w = 0;
+    int h = 0;
+    return Nearest(sprite, pixelW, pixelH, w, h);
+}
+
+SDL_Texture* TextureCache::Nearest(const Sprite& sprite, int pixelW, int pixelH, int& foundW,
+                                   int& foundH) {
+    const Key key = KeyOf(sprite, pixelW, pixelH);
+    const long long wanted = static_cast<long long>(std::get<1>(key)) * std::get<2>(key);
+    Entry* best = nullptr;
+    long long bestArea = 0;
+    for (auto it = entries_.lower_bound(Key{sprite.path(), 0, 0});
+         it != entries_.end() && std::get<0>(it->first) == sprite.path(); ++it) {
+        const long long area =
+            static_cast<long long>(std::get<1>(it->first)) * std::get<2>(it->first);
+        const bool better =
+            best == nullptr ||
+            (bestArea < wanted ? area > bestArea : area >= wanted && area < bestArea);
+        if (better) {
+            best = &it->second;
+            bestArea = area;
+            foundW = std::get<1>(it->first);
+            foundH = std::get<2>(it->first);
+        }
+    }
+    if (best == nullptr) {
+        return nullptr;
+    }
+    best->lastUse = ++clock_;
+    best->lastFrame = frame_;
+    return best->texture.get();
+}
+
+int TextureCache::Collect(size_t maxBytes) {
+    if (!worker_ || queued_.empty()) {
+        return 0;
+    }
+    int made = 0;
+    for (BackgroundRasteriser::Done& done : worker_->Take(maxBytes)) {
+        const Key key{done.path, done.w, done.h};
+        const auto queued = queued_.find(key);
+        const bool pinned = queued != queued_.end() && queued->second;
+        if (queued != queued_.end()) {
+            queued_.erase(queued);
+        }
+        if (!done.surface) {
+            if (failed_.insert(done.path).second) {
+                std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", done.path.c_str(),
+                             done.error.c_str());
+            }
+            continue;
+        }
+        ++loads_;
+        if (done.flat) {
+            flat_[done.path] = done.colour;
+        }
+        size_t bytes = 0;
+        SDL_Texture* texture = Upload(done.path, done.surface.get(), bytes);
+        if (texture == nullptr) {
+            failed_.insert(done.path);
+            continue;
+        }
+        Store(key, texture, bytes).pinned = pinned;
+        ++made;
+    }
+    Evict();
+    return made;
+}
+
+void TextureCache::Flush() {
+    if (!worker_) {
+        return;
+    }
+    while (!queued_.empty()) {
+        worker_->WaitIdle();
+        Collect(~size_t{0});
+    }
+}
+
+void TextureCache::BeginFrame() {
+    ++frame_;
+    // Twice a second is often enough to drop what the scene stopped drawing.
+    if (frame_ % 30 != 0) {
+        return;
+    }
+    const uint64_t idle = static_cast<uint64_t>(std::max(idleFrames_, 1));
+    std::erase_if(entries_, [&](auto& e) {
+        const bool drop = !e.second.pinned && e.second.lastFrame + idle < frame_;
+        if (drop) {
+            bytes_ -= e.second.bytes;
+        }
+        return drop;
+    });
+}
+
+SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes) {
+    BackgroundRasteriser::Surface surface;
+    if (pixelW > 0) {
+        std::string error;
+        surface = BackgroundRasteriser::Rasterise(sprite.path(), pixelW, pixelH, error);
+        if (!surface) {
+            std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", sprite.path().c_str(),
+                         error.c_str());
+            return nullptr;
         }
     } else {
         surface.reset(IMG_Load(sprite.path().c_str()));
-    }
-    if (!surface) {
-        std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", sprite.path().c_str(),
-                     IMG_GetError());
-        return nullptr;
+        if (!surface) {
+            std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", sprite.path().c_str(),
+                         IMG_GetError());
+            return nullptr;
+        }
     }
     ++loads_;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    if (SDL_Color colour; pixelW > 0 && BackgroundRasteriser::FlatColour(surface.get(), colour)) {
+        flat_[sprite.path()] = colour;
+    }
+    return Upload(sprite.path(), surface.get(), bytes);
+}
+
+SDL_Texture* TextureCache::Upload(const std::string& path, SDL_Surface* surface, size_t& bytes) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (texture == nullptr) {
-        std::fprintf(stderr, "art file '%s': no texture: %s\n", sprite.path().c_str(),
-                     SDL_GetError());
+        std::fprintf(stderr, "art file '%s': no texture: %s\n", path.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/backend/sdl/BackgroundRasteriser.h"
 #include "engine/render/Sprite.h"
 
 namespace Orlek::Engine {
@@ -25,6 +26,40 @@ public:
     int loads() const { return loads_; }
     size_t bytes() const { return bytes_; }
 
+    /// From now on SVG pictures asked for with Request are rasterised on a worker thread.
+    void EnableBackground();
+    bool background() const { return worker_ != nullptr; }
+    /// The texture at exactly this size if it is ready (marked as drawn), else null.
+    SDL_Texture* Find(const Sprite& sprite, int pixelW, int pixelH);
+    /// Queues the sprite at this size on the worker unless it is ready or queued (without a
+    /// worker, or for a PNG, it is made at once). `urgent`: wanted on screen now, so it goes
+    /// before preparations; `pinned`: kept whether drawn or not (a stand-in for first draws).
+    void Request(const Sprite& sprite, int pixelW, int pixelH, bool urgent = true,
+                 bool pinned = false);
+    /// The ready raster of the sprite's file closest to this size (the smallest at least as
+    /// large, else the largest), to draw scaled until the exact one is ready; null when none.
+    SDL_Texture* Nearest(const Sprite& sprite, int pixelW, int pixelH);
+    /// The same, also telling the size of the raster it found.
+    SDL_Texture* Nearest(const Sprite& sprite, int pixelW, int pixelH, int& foundW, int& foundH);
+    /// Makes textures of finished rasters, about `maxBytes` of pixels at most (at least one);
+    /// returns how many were made.
+    int Collect(size_t maxBytes = 16u << 20);
+    /// Waits for every queued raster and makes its texture (screenshots, tests).
+    void Flush();
+    /// True when the sprite's file could not be drawn (reported once).
+    bool Failed(const Sprite& sprite) const { return failed_.count(sprite.path()) != 0; }
+    /// Rasters queued and not collected yet.
+    size_t pending() const { return queued_.size(); }
+    /// Counts a frame: textures neither drawn nor pinned for `idleFrames` frames are dropped,
+    /// so the cache holds what the current scene draws.
+    void BeginFrame();
+    void SetIdleFrames(int frames) { idleFrames_ = frames; }
+    /// True when a raster of the sprite's file came out one see-through colour (a dimming layer):
+    /// such a picture is drawn as a filled rectangle at any size, without a raster of its own.
+    bool FlatColour(const Sprite& sprite, SDL_Color& colour) const;
+    /// Marks the raster of this size as drawn this frame.
+    void Touch(const Sprite& sprite, int pixelW, int pixelH);
+
 private:
     struct TextureDeleter {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -33,10 +68,15 @@ private:
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         size_t bytes = 0;
         uint64_t lastUse = 0;
+        uint64_t lastFrame = 0;
+        bool pinned = false;
     };
     using Key = std::tuple<std::string, int, int>;
 
     SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes);
+    SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
+    Entry& Store(const Key& key, SDL_Texture* texture, size_t bytes);
+    static Key KeyOf(const Sprite& sprite, int pixelW, int pixelH);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -46,6 +86,11 @@ private:
     int loads_ = 0;
     std::map<Key, Entry> entries_;
     std::set<std::string> failed_;
+    uint64_t frame_ = 0;
+    int idleFrames_ = 30;
+    std::unique_ptr<BackgroundRasteriser> worker_;
+    std::map<Key, bool> queued_;             ///< on the worker: whether pinned once ready
+    std::map<std::string, SDL_Color> flat_;  ///< files whose pictures are one flat colour
 };
 
 }  // namespace Orlek::Engine

@@ -33,6 +33,7 @@ WindowPlatform::WindowPlatform(const WindowOptions& options, float fixedFrameTim
     }
     parts_->events =
         std::make_unique<SdlEvents>(window.sdl(), static_cast<float>(Screen::height()));
+    window.painter().SetBackgroundRasterising(true);
     parts_->presenter = std::make_unique<FramePresenter>(window.painter());
     state_.width = options.width;
     state_.height = options.height;

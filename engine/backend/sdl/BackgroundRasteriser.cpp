@@ -1,0 +1,126 @@
+// The rasterising worker: SDL_image's sized SVG loader on its own thread.
+#include "engine/backend/sdl/BackgroundRasteriser.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Orlek::Engine {
+
+BackgroundRasteriser::BackgroundRasteriser() : worker_([this] { Work(); }) {}
+
+BackgroundRasteriser::~BackgroundRasteriser() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+void BackgroundRasteriser::Submit(const std::string& path, int w, int h, bool urgent) {
+    {
+        std::lock_guard lock(mutex_);
+        if (urgent) {
+            queue_.push_front(Job{path, w, h});
+        } else {
+            queue_.push_back(Job{path, w, h});
+        }
+    }
+    wake_.notify_one();
+}
+
+std::vector<BackgroundRasteriser::Done> BackgroundRasteriser::Take(size_t maxBytes) {
+    std::vector<Done> taken;
+    std::lock_guard lock(mutex_);
+    size_t bytes = 0;
+    while (!done_.empty() && (taken.empty() || bytes < maxBytes)) {
+        Done& next = done_.front();
+        bytes += next.surface ? static_cast<size_t>(next.surface->h) *
+                                    static_cast<size_t>(next.surface->pitch)
+                              : 0;
+        taken.push_back(std::move(next));
+        done_.pop_front();
+    }
+    return taken;
+}
+
+void BackgroundRasteriser::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && inHand_ == 0; });
+}
+
+size_t BackgroundRasteriser::outstanding() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size() + static_cast<size_t>(inHand_);
+}
+
+BackgroundRasteriser::Surface BackgroundRasteriser::Rasterise(const std::string& path, int w, int h,
+                                                              std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    const std::string text = content.str();
+    // SDL_image leaks on input that is not SVG at all, so such files never reach it.
+    if (!in || text.find("<svg") == std::string::npos) {
+        error = "not an SVG picture";
+        return nullptr;
+    }
+    Surface surface;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (rw != nullptr) {
+        surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+        SDL_RWclose(rw);
+    }
+    if (!surface) {
+        error = IMG_GetError();
+    }
+    return surface;
+}
+
+bool BackgroundRasteriser::FlatColour(SDL_Surface* surface, SDL_Color& colour) {
+    if (surface == nullptr || surface->format->BytesPerPixel != 4 || surface->w * surface->h < 4 ||
+        SDL_MUSTLOCK(surface)) {
+        return false;
+    }
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    const Uint32 pixel = *first;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x] != pixel) {
+                return false;
+            }
+        }
+    }
+    SDL_GetRGBA(pixel, surface->format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return colour.a < 255;
+}
+
+void BackgroundRasteriser::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) {
+            return;
+        }
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        ++inHand_;
+        lock.unlock();
+        Done done{job.path, job.w, job.h, nullptr, {}};
+        done.surface = Rasterise(job.path, job.w, job.h, done.error);
+        done.flat = FlatColour(done.surface.get(), done.colour);
+        lock.lock();
+        done_.push_back(std::move(done));
+        --inHand_;
+        if (queue_.empty() && inHand_ == 0) {
+            idle_.notify_all();
+        }
+    }
+}
+
+}  // namespace Orlek::Engine

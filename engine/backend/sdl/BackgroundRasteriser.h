@@ -1,0 +1,76 @@
+// SVG pictures rasterised on a worker thread, so that no frame waits for one.
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Orlek::Engine {
+
+/// One worker thread turning (SVG file, pixel size) into surfaces. Only surfaces cross threads:
+/// textures are made by the renderer's thread from what Take() hands back.
+class BackgroundRasteriser {
+public:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+    /// A finished job: the surface, or null with the reason in `error`.
+    struct Done {
+        std::string path;
+        int w = 0;
+        int h = 0;
+        Surface surface;
+        std::string error;
+        bool flat = false;  ///< every pixel the same (see FlatColour)
+        SDL_Color colour{};
+    };
+
+    BackgroundRasteriser();
+    /// Finishes the job in hand, drops the queue and joins the worker.
+    ~BackgroundRasteriser();
+    BackgroundRasteriser(const BackgroundRasteriser&) = delete;
+    BackgroundRasteriser& operator=(const BackgroundRasteriser&) = delete;
+
+    /// Queues `path` at `w` x `h`; `urgent` jobs (pictures on screen) go before preparations.
+    void Submit(const std::string& path, int w, int h, bool urgent);
+    /// Finished jobs since the last call (at most `maxBytes` of pixels, at least one job).
+    std::vector<Done> Take(size_t maxBytes);
+    /// Waits until every queued job is finished.
+    void WaitIdle();
+    /// Jobs queued or in hand.
+    size_t outstanding() const;
+
+    /// Rasterises an SVG file at a size on the calling thread; null with `error` set when the
+    /// file is not an SVG picture or cannot be read.
+    static Surface Rasterise(const std::string& path, int w, int h, std::string& error);
+    /// True when every pixel of the 32-bit surface is the same see-through colour, at least 4
+    /// of them (a dimming layer); `colour` is that pixel, not premultiplied. Opaque pictures
+    /// are left out: their copies cost little and stay exactly as rasterised.
+    static bool FlatColour(SDL_Surface* surface, SDL_Color& colour);
+
+private:
+    struct Job {
+        std::string path;
+        int w = 0;
+        int h = 0;
+    };
+    void Work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Job> queue_;
+    std::deque<Done> done_;
+    int inHand_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace Orlek::Engine

@@ -1,0 +1,136 @@
+// Rasters made on the worker: stand-ins while they are made, the same still pictures once in,
+// and a cache that keeps only what is drawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SdlTestScene.h"
+#include "engine/render/RasterPreparation.h"
+#include "tests/support/StaticLayerCrossing.h"
+
+namespace Orlek::Engine::Testing {
+namespace {
+
+TEST(BackgroundRaster, TheCacheFindsNearestSizesAndDropsWhatIsNotDrawn) {
+    SceneRig rig;
+    TextureCache& cache = rig.picture.painter().textures();
+    cache.EnableBackground();
+    const auto red = TestArt("square_red.svg");
+    const auto blue = TestArt("square_blue.svg");
+    ASSERT_TRUE(red && blue);
+    EXPECT_EQ(cache.Nearest(*red, 40, 40), nullptr);
+    cache.Request(*red, 20, 20, false, true);  // pinned, as prepared pictures are
+    cache.Request(*red, 80, 80);
+    cache.Request(*red, 80, 80);  // queued once
+    cache.Request(*blue, 50, 50);
+    EXPECT_EQ(cache.pending(), 3u);
+    EXPECT_EQ(cache.Find(*red, 80, 80), nullptr);
+    cache.Flush();
+    EXPECT_EQ(cache.pending(), 0u);
+    ASSERT_NE(cache.Find(*red, 80, 80), nullptr);
+    int w = 0;
+    int h = 0;
+    // The smallest at least as large, else the largest; never another file's.
+    EXPECT_EQ(cache.Nearest(*red, 40, 40, w, h), cache.Find(*red, 80, 80));
+    EXPECT_EQ(w, 80);
+    EXPECT_EQ(cache.Nearest(*red, 10, 10, w, h), cache.Find(*red, 20, 20));
+    EXPECT_EQ(cache.Nearest(*red, 200, 200, w, h), cache.Find(*red, 80, 80));
+    // Only the blue square goes on being drawn: the unpinned red raster goes, the pinned one
+    // stays to stand in for the next first draw.
+    cache.SetIdleFrames(30);
+    for (int frame = 0; frame < 120; ++frame) {
+        cache.BeginFrame();
+        cache.Touch(*blue, 50, 50);
+    }
+    EXPECT_EQ(cache.Find(*red, 80, 80), nullptr);
+    EXPECT_NE(cache.Find(*red, 20, 20), nullptr);
+    EXPECT_NE(cache.Find(*blue, 50, 50), nullptr);
+    EXPECT_EQ(cache.bytes(), (20u * 20u + 50u * 50u) * 4u);
+}
+
+// A crossing drawn as the game draws it (partial repaints, composed scenery) with rasters from
+// the worker, the game's art prepared first: once the picture holds still and the worker is
+// done, the pixels are those of rasterising every picture when drawn.
+TEST(BackgroundRaster, StillPicturesMatchRasterisingOnTheFramePath) {
+    Tessaly::Testing::CrossingScene game(std::filesystem::path(TESSALY_BINARY_DIR) /
+                                         "background-raster-test");
+    HeadlessRenderer direct(540, 960);
+    HeadlessRenderer worker(540, 960);
+    worker.painter().SetBackgroundRasterising(true);
+    RasterPreparation::Take();
+    EXPECT_GT(RasterPreparation::PrepareFolder("art"), 20);
+    bool sawStandIn = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        game.Step();
+        const DrawList picture = BuildFrame();
+        direct.Render(picture);
+        worker.Render(picture);
+        sawStandIn = sawStandIn || worker.painter().upgradesPending();
+    }
+    EXPECT_TRUE(sawStandIn) << "the first frames should wait for no raster";
+    // The picture holds still: drawn again until every stand-in is replaced.
+    const DrawList still = BuildFrame();
+    for (int frame = 0; frame < 3; ++frame) {
+        direct.painter().Invalidate();
+        direct.Render(still);
+        worker.painter().textures().Flush();
+        worker.painter().Invalidate();
+        worker.Render(still);
+    }
+    EXPECT_FALSE(worker.painter().upgradesPending());
+    EXPECT_TRUE(worker.SamePixels(direct));
+}
+
+// A file that cannot be drawn is reported once and then simply left out: no stand-in waits for
+// it, so the picture is not drawn again and again.
+TEST(BackgroundRaster, AnUnreadableFileLeavesNoPendingStandIn) {
+    SceneRig rig;
+    rig.picture.painter().SetBackgroundRasterising(true);
+    const std::string missing = std::string(TESSALY_BINARY_DIR) + "/no-such-picture.svg";
+    SpriteRenderer* r = rig.WorldSprite("Missing", "square_red.svg", {});
+    r->sprite = Sprite::Create(missing, 100, 100);
+    rig.Draw();
+    EXPECT_TRUE(rig.picture.painter().upgradesPending());
+    rig.picture.painter().textures().Flush();
+    rig.Draw();
+    rig.Draw();
+    EXPECT_FALSE(rig.picture.painter().upgradesPending());
+    EXPECT_TRUE(rig.picture.painter().textures().Failed(*r->sprite));
+}
+
+// A dimming layer is one see-through colour all over: drawn as a blended fill at any size, it
+// holds no full-screen raster and darkens what is under it as the picture would.
+TEST(BackgroundRaster, FlatPicturesAreDrawnAsFillsWithoutAFullSizeRaster) {
+    SceneRig rig;
+    const auto white = TestArt("square_white.svg");
+    const auto dim = Sprite::Load("art/dim.svg");
+    ASSERT_TRUE(white && dim);
+    GameObject* canvas = rig.MakeCanvas("Canvas");
+    rig.UiBox("Under", canvas, {540, 960}, {1080, 1920})
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->sprite = white;
+    rig.UiBox("Dim", canvas, {540, 960}, {1080, 1920})
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->sprite = dim;
+    for (int frame = 0; frame < 4; ++frame) {
+        rig.picture.painter().Invalidate();
+        rig.Draw();
+    }
+    TextureCache& cache = rig.picture.painter().textures();
+    SDL_Color colour;
+    ASSERT_TRUE(cache.FlatColour(*dim, colour));
+    EXPECT_NEAR(colour.a, 140, 1);  // opacity 0.55
+    // White under 55 % black: 255 * 0.45 = 115, give or take the rounding of the blend.
+    const uint32_t centre = rig.At(270, 480);
+    EXPECT_NEAR(R(centre), 115, 1);
+    EXPECT_EQ(R(centre), G(centre));
+    // The white square: a step size, then its exact size; the dim: its first raster only.
+    EXPECT_EQ(cache.loads(), 3);
+    SDL_Color opaque;
+    EXPECT_FALSE(cache.FlatColour(*white, opaque)) << "opaque pictures keep their rasters";
+}
+
+}  // namespace
+}  // namespace Orlek::Engine::Testing
