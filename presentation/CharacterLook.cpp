@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "play/Passenger.h"
 #include "presentation/WorldDrawOrder.h"
 #include "ui/BubbleTop.h"
@@ -92,6 +93,12 @@ void CharacterLook::LateUpdate() {
     }
     if (IsHighlighted()) {
         order += WorldDrawOrder::kHighlighted;
+    }
+    // Lifted into an overlay (the tutorial's rower): sorted with the overlay's group.
+    if (const Engine::Transform* parent = transform()->parent()) {
+        if (const auto* group = parent->gameObject()->GetComponent<Engine::SortingGroup>()) {
+            order += group->sortingOrder;
+        }
     }
     renderer->sortingOrder = order;
     if (Engine::SpriteRenderer* ground = shadow.Get()) {

@@ -11,6 +11,8 @@ inline constexpr int kSeatedAboveBoat = 1;
 inline constexpr int kFrontAboveBoat = 2;
 /// The fail popup's dimming layer, over every standing picture.
 inline constexpr int kFailBackdrop = 5000;
+/// The tutorial's dimming layer; the rower it lifts sorts at kHighlighted, over it.
+inline constexpr int kTutorialDim = 5500;
 /// Characters that broke a rule, over the dimming layer.
 inline constexpr int kHighlighted = 6000;
 /// Win confetti, over everything in the world.

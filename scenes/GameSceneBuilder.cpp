@@ -40,6 +40,7 @@ void BuildGameScene(Scene& scene, GameData& data) {
     MarkStatic(scene, "Scenery");  // drawn once into one picture, moving parts on top
     BuildGameHud(parts);
     BuildGamePopups(parts);
+    BuildTutorial(parts);
 
     GameObject* managers = scene.CreateGameObject("GameManager");
     auto* timeManager = managers->AddComponent<TimeManager>();

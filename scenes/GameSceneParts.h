@@ -60,5 +60,7 @@ void BuildGameWorld(GameSceneParts& parts);
 void BuildGameHud(GameSceneParts& parts);
 /// The popup canvas.
 void BuildGamePopups(GameSceneParts& parts);
+/// The first-level tutorial overlay (after the world and the HUD it points at).
+void BuildTutorial(GameSceneParts& parts);
 
 }  // namespace Orlek::Tessaly
