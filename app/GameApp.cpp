@@ -25,6 +25,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/LookRig.h"
 #include "flow/StartScene.h"
 
 #ifndef TESSALY_DEFAULT_CONTENT_DIR
@@ -82,6 +83,7 @@ std::unique_ptr<GameData> LoadGameData(std::ostream& err) {
     std::unique_ptr<GameData> gameData;
     try {
         gameData = CreateGameData(Application::contentDir(), Application::persistentDataPath());
+        CheckLookRigs(gameData->content.characters);  // nothing is written before this
     } catch (const ContentError& e) {
         err << "tessaly: content error: " << e.what() << "\n";
         return nullptr;

@@ -29,6 +29,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
 #include "flow/FlowEvents.h"
+#include "flow/LookRig.h"
 #include "play/ControllerMain.h"
 #include "play/Passenger.h"
 #include "play/SuggestRewardedData.h"
@@ -197,7 +198,8 @@ void GameManager::GenerateCharacters() {
         character->transform()->SetLocalScale(kCharacterStartScale);
         // The art rides on the character itself, wherever the tutorial or a reorder moves it.
         if (auto* skeleton = character->GetComponentInChildren<Engine::SkeletonAnimation>(true)) {
-            skeleton->skeletonData = {look.Art(), look.WinArt()};
+            skeleton->skeletonData = LookRig(look);
+            skeleton->Initialize();
         }
 
         if (config.hasBubble && !bubbleTopTemplate.empty()) {
