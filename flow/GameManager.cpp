@@ -28,6 +28,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
+#include "flow/CharacterReflection.h"
 #include "flow/FlowEvents.h"
 #include "flow/LookRig.h"
 #include "play/ControllerMain.h"
@@ -231,6 +232,9 @@ void GameManager::GenerateCharacters() {
                     Engine::Instantiate(*shadow, {}, 0.0f, shadowsParentTransform.Get())) {
                 reflection->SetName(names[i] + "Reflection");
                 reflection->transform()->SetLocalScale(Engine::Vector3{});
+                if (auto* mirror = character->GetComponentInChildren<CharacterReflection>(true)) {
+                    mirror->InitAfterInstantiate(reflection);
+                }
             }
         }
 

@@ -9,6 +9,8 @@ int ForHeight(float y);
 inline constexpr int kSeatedAboveBoat = 1;
 /// The boat's front wall over its seated characters.
 inline constexpr int kFrontAboveBoat = 2;
+/// Mirror images in the water: over the water, under the banks and everything on them.
+inline constexpr int kReflection = -2850;
 /// The fail popup's dimming layer, over every standing picture.
 inline constexpr int kFailBackdrop = 5000;
 /// The tutorial's dimming layer; the rower it lifts sorts at kHighlighted, over it.

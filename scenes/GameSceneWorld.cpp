@@ -15,6 +15,8 @@
 #include "play/RandomPosition.h"
 #include "presentation/BoatLook.h"
 #include "presentation/ConfettiBurst.h"
+#include "presentation/Water2DScript.h"
+#include "presentation/WaterReflectableSprite.h"
 #include "presentation/WorldDrawOrder.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
@@ -53,6 +55,8 @@ const std::vector<Point> kFarSpots = {{150, 585}, {390, 585}, {690, 585}, {930, 
 constexpr float kBoatPivotX = 320.0f;
 constexpr float kBoatPivotY = 215.0f;
 constexpr float kBoatHeight = 260.0f;
+// Where the far bank meets the water (design pixels from the top).
+constexpr float kFarWaterline = 720.0f;
 
 SpriteRenderer* Picture(Scene& scene, const std::string& name, Transform* parent,
                         const std::string& art, Vector3 position, int order, float pivotX = 0.5f,
@@ -103,7 +107,10 @@ void BuildScenery(Scene& scene) {
     GameObject* scenery = scene.CreateGameObject("Scenery");
     Transform* root = scenery->transform();
     Picture(scene, "Sky", root, "art/sky.svg", World(540, 960), -3000);
-    Picture(scene, "Water", root, "art/water.svg", World(540, 960), -2900);
+    // The drifting water changes, so it stays out of the still scenery.
+    SpriteRenderer* water =
+        Picture(scene, "Water", nullptr, "art/water.svg", World(540, 960), -2900);
+    water->gameObject()->AddComponent<Water2DScript>();
     Picture(scene, "BankTop", root, "art/bank_top.svg", World(540, 520), -2800);
     Picture(scene, "BankBottom", root, "art/bank_bottom.svg", World(540, 1560), -2800);
     Picture(scene, "WavesTop", root, "art/waves.svg", World(540, 720), -2700)->flipY = true;
@@ -125,6 +132,14 @@ void BuildScenery(Scene& scene) {
         SpriteRenderer* r =
             Picture(scene, p.name, root, p.art, at, WorldDrawOrder::ForHeight(at.y), 0.5f, 0.0f);
         r->transform()->SetLocalScale(Vector3{p.scale, p.scale, 1.0f});
+        if (at.y > World(0, kFarWaterline).y) {
+            // On the far bank: mirrored about its waterline, into the river.
+            auto* mirror = r->gameObject()->AddComponent<WaterReflectableSprite>();
+            mirror->localPosition = {0.0f, 2.0f * (World(0, kFarWaterline).y - at.y), 0.0f};
+            mirror->spriteLayer = "Default";
+            mirror->spriteLayerOrder = WorldDrawOrder::kReflection;
+            mirror->reflectionAlpha = 0.35f;
+        }
     }
 }
 
@@ -141,6 +156,12 @@ void BuildBoat(GameSceneParts& parts, int seats) {
     GameObject* boatObject = hull->gameObject();
     SpriteRenderer* front = Picture(scene, "BoatFront", boatObject->transform(),
                                     "art/boat_front.svg", World(540, 1150), 0, 0.5f, pivotY);
+    auto* boatMirror = boatObject->AddComponent<WaterReflectableSprite>();
+    boatMirror->localPosition = {0.0f, 0.0f, 0.0f};  // the picture's pivot is its waterline
+    boatMirror->localScale = {1.0f, -0.9f, 1.0f};
+    boatMirror->spriteLayer = "Default";
+    boatMirror->spriteLayerOrder = WorldDrawOrder::kReflection;
+    boatMirror->reflectionAlpha = 0.4f;
     auto* look = boatObject->AddComponent<BoatLook>();
     look->back = hull;
     look->front = front;
