@@ -8,6 +8,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "presentation/UISafeArea.h"
 #include "presentation/WorldDrawOrder.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
@@ -70,6 +71,7 @@ void BuildTutorial(GameSceneParts& parts) {
     auto* animator = canvas->gameObject()->AddComponent<Animator>();
     animator->SetState("Idle");
     RectTransform* overlay = UiBuilder::Stretch(scene, "Overlay", canvas->transform());
+    overlay->gameObject()->AddComponent<UISafeArea>();
 
     RectTransform* character = UiBuilder::ScreenBox(scene, "PanelCharacter", overlay->transform(),
                                                     Edge::Centre, 540, 1000, 900, 400);
