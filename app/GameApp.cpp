@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/WindowPlatform.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesignSize.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameBuilder.h"
@@ -51,6 +52,10 @@ std::string ContentFolder(const AppOptions& options) {
 
 void ApplySafeArea(const AppOptions& options) {
     Screen::Reset();
+    // The design takes the window's shape, so tall and wide screens are filled to the edges.
+    const Vector2 design = DesignSizeFor(static_cast<float>(options.windowWidth),
+                                         static_cast<float>(options.windowHeight));
+    Screen::SetSize(static_cast<int>(design.x), static_cast<int>(design.y));
     if (!options.safeArea.empty()) {
         Rect r;
         if (std::sscanf(options.safeArea.c_str(), "%f,%f,%f,%f", &r.x, &r.y, &r.width, &r.height) ==
@@ -115,6 +120,8 @@ std::unique_ptr<Platform> MakePlatform(const AppOptions& options, std::ostream& 
     window.height = options.windowHeight;
     window.fullscreen = options.fullscreen;
     window.renderer = ChoiceOf(options.renderer);
+    window.designWidth = static_cast<float>(Screen::width());
+    window.designHeight = static_cast<float>(Screen::height());
     return std::make_unique<WindowPlatform>(window, options.fixedDt);
 }
 

@@ -7,6 +7,7 @@
 #include "core/ClickListener.h"
 #include "data/store/GameData.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -106,15 +107,27 @@ RandomPosition* Bank(Scene& scene, const std::string& name, const std::vector<Po
 void BuildScenery(Scene& scene) {
     GameObject* scenery = scene.CreateGameObject("Scenery");
     Transform* root = scenery->transform();
-    Picture(scene, "Sky", root, "art/sky.svg", World(540, 960), -3000);
+    // The design picture is 1080 x 1920; a screen of another shape shows more around it: the
+    // sky, the river and the banks reach its edges (the banks' far sides are grass).
+    const float wide = static_cast<float>(Screen::width()) / 1080.0f;
+    const float extraY = std::max(0.0f, (static_cast<float>(Screen::height()) - 1920.0f) * 0.5f);
+    const auto widen = [wide](SpriteRenderer* r, float tall = 1.0f) {
+        r->transform()->SetLocalScale(Vector3{wide, tall, 1.0f});
+        return r;
+    };
+    widen(Picture(scene, "Sky", root, "art/sky.svg", World(540, 960), -3000),
+          (1920.0f + 2.0f * extraY) / 1920.0f);
     // The drifting water changes, so it stays out of the still scenery.
     SpriteRenderer* water =
-        Picture(scene, "Water", nullptr, "art/water.svg", World(540, 960), -2900);
+        widen(Picture(scene, "Water", nullptr, "art/water.svg", World(540, 960), -2900));
     water->gameObject()->AddComponent<Water2DScript>();
-    Picture(scene, "BankTop", root, "art/bank_top.svg", World(540, 520), -2800);
-    Picture(scene, "BankBottom", root, "art/bank_bottom.svg", World(540, 1560), -2800);
-    Picture(scene, "WavesTop", root, "art/waves.svg", World(540, 720), -2700)->flipY = true;
-    Picture(scene, "WavesBottom", root, "art/waves.svg", World(540, 1200), -2700);
+    widen(Picture(scene, "BankTop", root, "art/bank_top.svg", World(540, 520), -2800));
+    // The near bank grows downward from the water's edge.
+    widen(Picture(scene, "BankBottom", root, "art/bank_bottom.svg", World(540, 1200), -2800, 0.5f,
+                  1.0f),
+          (720.0f + extraY) / 720.0f);
+    widen(Picture(scene, "WavesTop", root, "art/waves.svg", World(540, 720), -2700))->flipY = true;
+    widen(Picture(scene, "WavesBottom", root, "art/waves.svg", World(540, 1200), -2700));
     struct Prop {
         const char* name;
         const char* art;
@@ -220,7 +233,9 @@ void BuildGameWorld(GameSceneParts& parts) {
     GameObject* cameraObject = scene.CreateGameObject("Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->backgroundColor = Color::FromBytes(0x9f, 0xd6, 0xf2);
-    camera->orthographicSize = kCameraHalfHeight;
+    // One world unit per screen point, whatever the screen's shape.
+    camera->orthographicSize =
+        std::max(kCameraHalfHeight, static_cast<float>(Screen::height()) * 0.5f);
 
     BuildScenery(scene);
     const LevelMaster1SO& level = parts.data.levelDataMain->CurrLevelMaster().LevelMaster();
@@ -237,7 +252,8 @@ void BuildGameWorld(GameSceneParts& parts) {
     // can be drawn over it.
     SpriteRenderer* dim = Picture(scene, "FailBackdrop", nullptr, "art/dim.svg", Vector3{},
                                   WorldDrawOrder::kFailBackdrop);
-    dim->transform()->SetLocalScale(Vector3{1080.0f / 64.0f, 1920.0f / 64.0f, 1.0f});
+    dim->transform()->SetLocalScale(Vector3{static_cast<float>(Screen::width()) / 64.0f,
+                                            static_cast<float>(Screen::height()) / 64.0f, 1.0f});
     parts.failBackdrop = dim->gameObject();
     parts.failBackdrop->SetActive(false);
 
