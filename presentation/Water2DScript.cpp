@@ -19,11 +19,12 @@ void Water2DScript::LateUpdate() {
     if (renderer == nullptr || !renderer->sprite) {
         return;
     }
-    // Shown in whole steps of the picture's own pixels: an unchanged frame costs no redraw.
+    // Shown in steps of a few of the picture's own pixels: a frame without a step costs no
+    // redraw of the river (the drift is slow, so the steps read as a glide).
     // Never exactly 0, so the picture is always drawn in its two wrapped parts.
-    const float width = std::max(renderer->sprite->width(), 1.0f);
-    const float step = std::floor((offset.x - std::floor(offset.x)) * width);
-    const float shown = std::max(step, 1.0f) / width;
+    const float steps = std::max(renderer->sprite->width(), 1.0f) / kStepPixels;
+    const float step = std::floor((offset.x - std::floor(offset.x)) * steps);
+    const float shown = std::max(step, 1.0f) / steps;
     if (renderer->textureOffset.x != shown) {
         renderer->textureOffset.x = shown;
     }

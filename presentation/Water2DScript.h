@@ -15,6 +15,8 @@ public:
     Engine::Ref<Engine::SpriteRenderer> rend;
     /// The offset so far (it grows without bound; the picture wraps it).
     Engine::Vector2 offset;
+    /// The picture moves in steps of this many of its own pixels.
+    static constexpr float kStepPixels = 3.0f;
 
     void Awake() override;
     void LateUpdate() override;

@@ -11,6 +11,8 @@ inline constexpr int kSeatedAboveBoat = 1;
 inline constexpr int kFrontAboveBoat = 2;
 /// Mirror images in the water: over the water, under the banks and everything on them.
 inline constexpr int kReflection = -2850;
+/// The landing splash's drops, over every standing picture.
+inline constexpr int kSplash = 4900;
 /// The fail popup's dimming layer, over every standing picture.
 inline constexpr int kFailBackdrop = 5000;
 /// The tutorial's dimming layer; the rower it lifts sorts at kHighlighted, over it.

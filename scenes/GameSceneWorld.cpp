@@ -16,6 +16,7 @@
 #include "play/RandomPosition.h"
 #include "presentation/BoatLook.h"
 #include "presentation/ConfettiBurst.h"
+#include "presentation/LandingSplash.h"
 #include "presentation/Water2DScript.h"
 #include "presentation/WaterReflectableSprite.h"
 #include "presentation/WorldDrawOrder.h"
@@ -193,6 +194,18 @@ void BuildBoat(GameSceneParts& parts, int seats) {
                                                     (kBoatPivotY - 185.0f) / kPixelsPerUnit, 0.0f});
         boat->slotTransforms.emplace_back(seat->transform());
     }
+    // A splash at both ends of the hull when it lands.
+    auto* splash = boatObject->AddComponent<LandingSplash>();
+    for (int i = 0; i < 12; ++i) {
+        SpriteRenderer* drop =
+            Picture(scene, "Drop" + std::to_string(i), boatObject->transform(), "art/sparkle.svg",
+                    World(540, 1150), WorldDrawOrder::kSplash);
+        drop->color = Color{0.8f, 0.93f, 1.0f, 0.9f};
+        drop->transform()->SetLocalScale(Vector3{0.45f, 0.45f, 1.0f});
+        drop->gameObject()->SetActive(false);
+        splash->drops.emplace_back(drop);
+    }
+    splash->halfLength = 250.0f;
     auto* tap = boatObject->AddComponent<BoatTapHandler>();
     tap->boat = boat;
     boatObject->AddComponent<Core::ClickListener>();
@@ -266,7 +279,7 @@ void BuildGameWorld(GameSceneParts& parts) {
         burst->effect = effect->AddComponent<ParticleSystem>();
         burst->seed = i;
         const std::string art = "art/confetti_" + std::to_string(i) + ".svg";
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < 16; ++k) {
             SpriteRenderer* piece = Picture(scene, "Piece" + std::to_string(k), effect->transform(),
                                             art, Vector3{}, WorldDrawOrder::kConfetti);
             piece->transform()->SetLocalScale(Vector3{1.4f, 1.4f, 1.0f});
