@@ -1,6 +1,7 @@
 // The game scene's wiring: world, HUD and popups, then the level controller, the game manager,
 // the sound players and the hint timers with every reference they need.
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/SceneFadeBuilder.h"
 
 #include "data/GameSettingSO.h"
 #include "data/store/GameData.h"
@@ -41,6 +42,7 @@ void BuildGameScene(Scene& scene, GameData& data) {
     BuildGameHud(parts);
     BuildGamePopups(parts);
     BuildTutorial(parts);
+    BuildSceneFadeIn(scene);
 
     GameObject* managers = scene.CreateGameObject("GameManager");
     auto* timeManager = managers->AddComponent<TimeManager>();

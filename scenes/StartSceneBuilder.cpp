@@ -1,5 +1,6 @@
 // The start scene's wiring, as a content author would set it up in an editor.
 #include "scenes/StartSceneBuilder.h"
+#include "scenes/SceneFadeBuilder.h"
 
 #include <memory>
 #include <string>
@@ -82,6 +83,7 @@ void BuildStartScene(Scene& scene, GameData& data) {
     start->gameSetting = data.content.settings;
     start->versionText = version;
     start->gameTitle = titleRect->gameObject();
+    BuildSceneFadeIn(scene);
 }
 
 void RegisterStartScene(SceneManager& scenes, GameData& data) {
