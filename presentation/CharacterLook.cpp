@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "play/Passenger.h"
+#include "presentation/WaterReflectableMesh1.h"
 #include "presentation/WorldDrawOrder.h"
 #include "ui/BubbleTop.h"
 
@@ -60,6 +61,14 @@ void CharacterLook::LateUpdate() {
     }
 
     const bool seated = who->Location() == ObjectLocation::OnBoat;
+    // On a bank the mirror lies under the bank's picture: not drawing it saves the frame the
+    // cost of repainting the bank over it.
+    if (const WaterReflectableMesh1* water = mirror.Get()) {
+        if (Engine::SkeletonAnimation* image = water->reflectAnim.Get();
+            image != nullptr && image->enabled() != seated) {
+            image->SetEnabled(seated);
+        }
+    }
     int order = WorldDrawOrder::ForHeight(transform()->position().y);
     if (seated) {
         if (Engine::Transform* boat = who->BoardedBoat()) {

@@ -15,6 +15,7 @@
 namespace Orlek::Tessaly {
 
 class Passenger;
+class WaterReflectableMesh1;
 
 /// Picture and order of one character, refreshed after every update.
 class CharacterLook : public Engine::Component {
@@ -23,6 +24,8 @@ public:
     Engine::Ref<Engine::SpriteRenderer> shadow;  ///< ground shadow, hidden in the boat
     Engine::Ref<Passenger> passenger;
     Engine::Ref<Engine::SkeletonAnimation> animation;
+    /// The water mirror: drawn only while the character is in the boat (a bank hides it).
+    Engine::Ref<WaterReflectableMesh1> mirror;
     /// The skeleton's main picture of this frame (what the bubble and taps measure).
     std::shared_ptr<Engine::Sprite> standing;
 

@@ -45,6 +45,7 @@ void BuildCharacter(GameObject& root) {
     auto* mirror = root.AddComponent<WaterReflectableMesh1>();
     mirror->currentSkeletalGraphic = animation;
     mirror->reflectionTint = Color{0.85f, 0.92f, 1.0f, 0.45f};
+    look->mirror = mirror;
 }
 
 // The mirror image: a skeleton that the character's WaterReflectableMesh1 drives, over the
