@@ -28,10 +28,12 @@
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DesignSize.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/LookRig.h"
 #include "flow/StartScene.h"
 
 #ifndef TESSALY_DEFAULT_CONTENT_DIR
@@ -68,6 +70,10 @@ std::string ContentFolder(const AppOptions& options) {
 
 void ApplySafeArea(const AppOptions& options) {
     Screen::Reset();
+    // The design takes the window's shape, so tall and wide screens are filled to the edges.
+    const Vector2 design = DesignSizeFor(static_cast<float>(options.windowWidth),
+                                         static_cast<float>(options.windowHeight));
+    Screen::SetSize(static_cast<int>(design.x), static_cast<int>(design.y));
     if (!options.safeArea.empty()) {
         Rect r;
         if (std::sscanf(options.safeArea.c_str(), "%f,%f,%f,%f", &r.x, &r.y, &r.width, &r.height) ==
@@ -100,6 +106,7 @@ std::unique_ptr<GameData> LoadGameData(std::ostream& err) {
     std::unique_ptr<GameData> gameData;
     try {
         gameData = CreateGameData(Application::contentDir(), Application::persistentDataPath());
+        CheckLookRigs(gameData->content.characters);  // nothing is written before this
     } catch (const ContentError& e) {
         err << "tessaly: content error: " << e.what() << "\n";
         return nullptr;
@@ -140,6 +147,8 @@ std::unique_ptr<Platform> MakePlatform(const AppOptions& options, std::ostream& 
         window.y = kept->y;
         window.fullscreen = kept->fullscreen;
     }
+    window.designWidth = static_cast<float>(Screen::width());
+    window.designHeight = static_cast<float>(Screen::height());
     return std::make_unique<WindowPlatform>(window, options.fixedDt);
 }
 

@@ -16,6 +16,8 @@ struct CharacterSOFields {
     std::string art{};
     /// Picture of the character celebrating a win (content path).
     std::string winArt{};
+    /// The skeletal rig (content path of a skeletons/ file); empty: rigged from the two pictures.
+    std::string skeleton{};
 };
 
 /// A character asset; read-only once authored.
@@ -34,6 +36,8 @@ public:
     const std::string& Art() const { return fields_.art; }
     /// Content path of the character's win picture.
     const std::string& WinArt() const { return fields_.winArt; }
+    /// Content path of the character's skeletal rig; empty when it has none of its own.
+    const std::string& Skeleton() const { return fields_.skeleton; }
 
 private:
     CharacterSOFields fields_{};

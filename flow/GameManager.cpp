@@ -28,7 +28,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
+#include "flow/CharacterReflection.h"
 #include "flow/FlowEvents.h"
+#include "flow/LookRig.h"
 #include "play/ControllerMain.h"
 #include "play/Passenger.h"
 #include "play/SuggestRewardedData.h"
@@ -203,7 +205,8 @@ void GameManager::GenerateCharacters() {
         character->transform()->SetLocalScale(kCharacterStartScale);
         // The art rides on the character itself, wherever the tutorial or a reorder moves it.
         if (auto* skeleton = character->GetComponentInChildren<Engine::SkeletonAnimation>(true)) {
-            skeleton->skeletonData = {look.Art(), look.WinArt()};
+            skeleton->skeletonData = LookRig(look);
+            skeleton->Initialize();
         }
 
         if (config.hasBubble && !bubbleTopTemplate.empty()) {
@@ -235,6 +238,9 @@ void GameManager::GenerateCharacters() {
                     Engine::Instantiate(*shadow, {}, 0.0f, shadowsParentTransform.Get())) {
                 reflection->SetName(names[i] + "Reflection");
                 reflection->transform()->SetLocalScale(Engine::Vector3{});
+                if (auto* mirror = character->GetComponentInChildren<CharacterReflection>(true)) {
+                    mirror->InitAfterInstantiate(reflection);
+                }
             }
         }
 

@@ -1,44 +1,17 @@
 // Character look. Every character comes from the same template; the game manager hands each its
-// art through the skeleton, so the picture follows the object wherever it is moved.
+// rig through the skeleton, so the picture follows the object wherever it is moved.
 #include "presentation/CharacterLook.h"
 
 #include <cstdio>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "play/Passenger.h"
+#include "presentation/WaterReflectableMesh1.h"
 #include "presentation/WorldDrawOrder.h"
 #include "ui/BubbleTop.h"
 
 namespace Orlek::Tessaly {
-
-namespace {
-
-std::shared_ptr<Engine::Sprite> LoadCharacterArt(const std::string& path) {
-    if (path.empty()) {
-        return nullptr;
-    }
-    std::string error;
-    auto sprite = Engine::Sprite::Load(path, &error);
-    if (!sprite) {
-        std::fprintf(stderr, "character look: %s\n", error.c_str());
-        return nullptr;
-    }
-    sprite->SetPivot(0.5f, 0.0f);  // the feet
-    sprite->SetPixelsPerUnit(1.0f);
-    return sprite;
-}
-
-}  // namespace
-
-void CharacterLook::RefreshArt() {
-    const Engine::SkeletonAnimation* skeleton = animation.Get();
-    if (skeleton == nullptr || skeleton->skeletonData == loaded) {
-        return;
-    }
-    loaded = skeleton->skeletonData;
-    standing = LoadCharacterArt(loaded.art);
-    winning = LoadCharacterArt(loaded.winArt);
-}
 
 // The bubble is interface: its anchor goes to the screen point of the top of the standing
 // picture, and it grows and shrinks with the character.
@@ -70,19 +43,32 @@ bool CharacterLook::IsHighlighted() const {
 }
 
 void CharacterLook::LateUpdate() {
-    RefreshArt();
-    PlaceBubble();
+    Engine::SkeletonAnimation* skeleton = animation.Get();
     Engine::SpriteRenderer* renderer = body.Get();
+    if (skeleton != nullptr && skeleton->DrawsParts()) {
+        standing = skeleton->MainPicture();
+        if (renderer != nullptr) {
+            renderer->sprite = standing;
+            if (renderer->enabled()) {
+                renderer->SetEnabled(false);  // the parts draw it
+            }
+        }
+    }
+    PlaceBubble();
     Passenger* who = passenger.Get();
     if (renderer == nullptr || who == nullptr) {
         return;
     }
-    const Engine::SkeletonAnimation::TrackEntry* track =
-        animation ? animation->GetCurrent(0) : nullptr;
-    const bool wins = track != nullptr && track->animation == who->winAnimationName && winning;
-    renderer->sprite = wins ? winning : standing;
 
     const bool seated = who->Location() == ObjectLocation::OnBoat;
+    // On a bank the mirror lies under the bank's picture: not drawing it saves the frame the
+    // cost of repainting the bank over it.
+    if (const WaterReflectableMesh1* water = mirror.Get()) {
+        if (Engine::SkeletonAnimation* image = water->reflectAnim.Get();
+            image != nullptr && image->enabled() != seated) {
+            image->SetEnabled(seated);
+        }
+    }
     int order = WorldDrawOrder::ForHeight(transform()->position().y);
     if (seated) {
         if (Engine::Transform* boat = who->BoardedBoat()) {
@@ -93,7 +79,16 @@ void CharacterLook::LateUpdate() {
     if (IsHighlighted()) {
         order += WorldDrawOrder::kHighlighted;
     }
+    // Lifted into an overlay (the tutorial's rower): sorted with the overlay's group.
+    if (const Engine::Transform* parent = transform()->parent()) {
+        if (const auto* group = parent->gameObject()->GetComponent<Engine::SortingGroup>()) {
+            order += group->sortingOrder;
+        }
+    }
     renderer->sortingOrder = order;
+    if (skeleton != nullptr) {
+        skeleton->SetSorting(renderer->sortingLayerName, order);
+    }
     if (Engine::SpriteRenderer* ground = shadow.Get()) {
         if (ground->enabled() == seated) {
             ground->SetEnabled(!seated);

@@ -1,6 +1,7 @@
-// How a character looks on the river: its picture (standing or winning, taken from the art its
-// skeleton carries), ground shadow, drawing order (bank row, boat seat, or highlighted over the
-// fail popup's backdrop) and the height of its bubble.
+// How a character looks on the river: its skeleton's parts, ground shadow, drawing order (bank
+// row, boat seat, or highlighted over the fail popup's backdrop) and the height of its bubble.
+// The body renderer holds the skeleton's main picture as the bounds for taps and the bubble;
+// the skeleton draws the parts.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 namespace Orlek::Tessaly {
 
 class Passenger;
+class WaterReflectableMesh1;
 
 /// Picture and order of one character, refreshed after every update.
 class CharacterLook : public Engine::Component {
@@ -22,18 +24,16 @@ public:
     Engine::Ref<Engine::SpriteRenderer> shadow;  ///< ground shadow, hidden in the boat
     Engine::Ref<Passenger> passenger;
     Engine::Ref<Engine::SkeletonAnimation> animation;
+    /// The water mirror: drawn only while the character is in the boat (a bank hides it).
+    Engine::Ref<WaterReflectableMesh1> mirror;
+    /// The skeleton's main picture of this frame (what the bubble and taps measure).
     std::shared_ptr<Engine::Sprite> standing;
-    std::shared_ptr<Engine::Sprite> winning;
 
     void LateUpdate() override;
 
 private:
-    /// Loads the pictures named by the skeleton's art when they changed.
-    void RefreshArt();
     bool IsHighlighted() const;
     void PlaceBubble() const;
-
-    Engine::SkeletonAnimation::SkeletonData loaded;
 };
 
 }  // namespace Orlek::Tessaly

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "play/Passenger.h"
 #include "presentation/CharacterLook.h"
+#include "presentation/WaterReflectableMesh1.h"
+#include "presentation/WorldDrawOrder.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "ui/BubbleTop.h"
@@ -40,10 +42,18 @@ void BuildCharacter(GameObject& root) {
     look->shadow = shadow;
     look->passenger = passenger;
     look->animation = animation;
+    auto* mirror = root.AddComponent<WaterReflectableMesh1>();
+    mirror->currentSkeletalGraphic = animation;
+    mirror->reflectionTint = Color{0.85f, 0.92f, 1.0f, 0.45f};
+    look->mirror = mirror;
 }
 
-// The reflection is drawn by the water-reflection component; until it exists this stays empty.
-void BuildCharacterShadow(GameObject&) {}
+// The mirror image: a skeleton that the character's WaterReflectableMesh1 drives, over the
+// water and under the banks (a character on a bank is mirrored out of sight).
+void BuildCharacterShadow(GameObject& root) {
+    auto* mirror = root.AddComponent<SkeletonAnimation>();
+    mirror->SetSorting("Default", WorldDrawOrder::kReflection);
+}
 
 // The bubble is interface (its text needs a canvas): a small canvas of its own under the
 // character, which the character's look keeps over the head. The bubble's rectangle rests on

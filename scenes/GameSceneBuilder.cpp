@@ -1,6 +1,7 @@
 // The game scene's wiring: world, HUD and popups, then the level controller, the game manager,
 // the sound players and the hint timers with every reference they need.
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/SceneFadeBuilder.h"
 
 #include "data/GameSettingSO.h"
 #include "data/store/GameData.h"
@@ -45,9 +46,11 @@ void BuildGameScene(Scene& scene, GameData& data) {
     MarkStatic(scene, "Scenery");  // drawn once into one picture, moving parts on top
     BuildGameHud(parts);
     BuildGamePopups(parts);
+    BuildTutorial(parts);
     BuildReviewCard(scene);
     BuildHouseAdScreen(scene);
     BuildKeyboardPlay(parts);
+    BuildSceneFadeIn(scene);
 
     GameObject* managers = scene.CreateGameObject("GameManager");
     auto* timeManager = managers->AddComponent<TimeManager>();

@@ -5,6 +5,7 @@
 #include "data/store/GameData.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "presentation/UISafeArea.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
 #include "ui/UIAnimatorPulse.h"
@@ -48,6 +49,8 @@ void BuildGameHud(GameSceneParts& parts) {
     RectTransform* canvas = UiBuilder::Stretch(scene, "HUD", canvasRoot->transform());
     Transform* hudRoot = canvas->transform();
     auto* hud = canvas->gameObject()->AddComponent<UIHUD>();
+    // The HUD's edges keep clear of notches and rounded corners.
+    canvas->gameObject()->AddComponent<UISafeArea>();
 
     Transform* top = UiBuilder::Stretch(scene, "Top", hudRoot)->transform();
     Transform* bottom = UiBuilder::Stretch(scene, "Bottom", hudRoot)->transform();

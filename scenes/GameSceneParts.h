@@ -57,8 +57,9 @@ struct GameSceneParts {
 };
 
 /// The still river pictures (sky, water, banks, waves, trees, bush, reeds) under `root`, in
-/// design pixels.
-void BuildSceneryPictures(Engine::Scene& scene, Engine::Transform* root);
+/// design pixels; the drifting water goes under `waterParent` (nullptr: a root object).
+void BuildSceneryPictures(Engine::Scene& scene, Engine::Transform* root,
+                          Engine::Transform* waterParent);
 /// Sky, banks, water, boat with seats and load display, bank spots, the characters' parent.
 void BuildGameWorld(GameSceneParts& parts);
 /// The HUD canvas.
@@ -67,5 +68,7 @@ void BuildGameHud(GameSceneParts& parts);
 void BuildGamePopups(GameSceneParts& parts);
 /// Keyboard play: the quit question, the focus and hover rings (after the HUD).
 void BuildKeyboardPlay(GameSceneParts& parts);
+/// The first-level tutorial overlay (after the world and the HUD it points at).
+void BuildTutorial(GameSceneParts& parts);
 
 }  // namespace Orlek::Tessaly

@@ -21,7 +21,6 @@
 #include "ui/UISuccessPopup.h"
 #include "ui/UISuggestRewardedPopup.h"
 #include "ui/UITipsPopup.h"
-#include "ui/UITutorialPopup.h"
 #include "ui/UIViewAdsButton.h"
 
 namespace Orlek::Tessaly {
@@ -604,9 +603,6 @@ void BuildGamePopups(GameSceneParts& parts) {
     noAdsPopup->textContent = message->gameObject();
     noAds->gameObject()->SetActive(false);
     parts.noAdsPopup = noAdsPopup;
-
-    parts.tutorialPopup =
-        scene.CreateGameObject("UITutorialPopup", canvas)->AddComponent<UITutorialPopup>();
 }
 
 }  // namespace Orlek::Tessaly

@@ -7,6 +7,7 @@
 #include "core/ClickListener.h"
 #include "data/store/GameData.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +16,9 @@
 #include "play/RandomPosition.h"
 #include "presentation/BoatLook.h"
 #include "presentation/ConfettiBurst.h"
+#include "presentation/LandingSplash.h"
+#include "presentation/Water2DScript.h"
+#include "presentation/WaterReflectableSprite.h"
 #include "presentation/WorldDrawOrder.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
@@ -53,6 +57,8 @@ const std::vector<Point> kFarSpots = {{150, 585}, {390, 585}, {690, 585}, {930, 
 constexpr float kBoatPivotX = 320.0f;
 constexpr float kBoatPivotY = 215.0f;
 constexpr float kBoatHeight = 260.0f;
+// Where the far bank meets the water (design pixels from the top).
+constexpr float kFarWaterline = 720.0f;
 
 SpriteRenderer* Picture(Scene& scene, const std::string& name, Transform* parent,
                         const std::string& art, Vector3 position, int order, float pivotX = 0.5f,
@@ -101,13 +107,28 @@ RandomPosition* Bank(Scene& scene, const std::string& name, const std::vector<Po
 
 }  // namespace
 
-void BuildSceneryPictures(Scene& scene, Transform* root) {
-    Picture(scene, "Sky", root, "art/sky.svg", World(540, 960), -3000);
-    Picture(scene, "Water", root, "art/water.svg", World(540, 960), -2900);
-    Picture(scene, "BankTop", root, "art/bank_top.svg", World(540, 520), -2800);
-    Picture(scene, "BankBottom", root, "art/bank_bottom.svg", World(540, 1560), -2800);
-    Picture(scene, "WavesTop", root, "art/waves.svg", World(540, 720), -2700)->flipY = true;
-    Picture(scene, "WavesBottom", root, "art/waves.svg", World(540, 1200), -2700);
+void BuildSceneryPictures(Scene& scene, Transform* root, Transform* waterParent) {
+    // The design picture is 1080 x 1920; a screen of another shape shows more around it: the
+    // sky, the river and the banks reach its edges (the banks' far sides are grass).
+    const float wide = static_cast<float>(Screen::width()) / 1080.0f;
+    const float extraY = std::max(0.0f, (static_cast<float>(Screen::height()) - 1920.0f) * 0.5f);
+    const auto widen = [wide](SpriteRenderer* r, float tall = 1.0f) {
+        r->transform()->SetLocalScale(Vector3{wide, tall, 1.0f});
+        return r;
+    };
+    widen(Picture(scene, "Sky", root, "art/sky.svg", World(540, 960), -3000),
+          (1920.0f + 2.0f * extraY) / 1920.0f);
+    // The drifting water changes, so it stays out of the still scenery.
+    SpriteRenderer* water =
+        widen(Picture(scene, "Water", waterParent, "art/water.svg", World(540, 960), -2900));
+    water->gameObject()->AddComponent<Water2DScript>();
+    widen(Picture(scene, "BankTop", root, "art/bank_top.svg", World(540, 520), -2800));
+    // The near bank grows downward from the water's edge.
+    widen(Picture(scene, "BankBottom", root, "art/bank_bottom.svg", World(540, 1200), -2800, 0.5f,
+                  1.0f),
+          (720.0f + extraY) / 720.0f);
+    widen(Picture(scene, "WavesTop", root, "art/waves.svg", World(540, 720), -2700))->flipY = true;
+    widen(Picture(scene, "WavesBottom", root, "art/waves.svg", World(540, 1200), -2700));
     struct Prop {
         const char* name;
         const char* art;
@@ -125,13 +146,22 @@ void BuildSceneryPictures(Scene& scene, Transform* root) {
         SpriteRenderer* r =
             Picture(scene, p.name, root, p.art, at, WorldDrawOrder::ForHeight(at.y), 0.5f, 0.0f);
         r->transform()->SetLocalScale(Vector3{p.scale, p.scale, 1.0f});
+        if (at.y > World(0, kFarWaterline).y) {
+            // On the far bank: mirrored about its waterline, into the river.
+            auto* mirror = r->gameObject()->AddComponent<WaterReflectableSprite>();
+            mirror->localPosition = {0.0f, 2.0f * (World(0, kFarWaterline).y - at.y), 0.0f};
+            mirror->spriteLayer = "Default";
+            mirror->spriteLayerOrder = WorldDrawOrder::kReflection;
+            mirror->reflectionAlpha = 0.35f;
+        }
     }
 }
 
 namespace {
 
 void BuildScenery(Scene& scene) {
-    BuildSceneryPictures(scene, scene.CreateGameObject("Scenery")->transform());
+    // The drifting water changes, so it stays out of the still scenery.
+    BuildSceneryPictures(scene, scene.CreateGameObject("Scenery")->transform(), nullptr);
 }
 
 void BuildBoat(GameSceneParts& parts, int seats) {
@@ -147,6 +177,12 @@ void BuildBoat(GameSceneParts& parts, int seats) {
     GameObject* boatObject = hull->gameObject();
     SpriteRenderer* front = Picture(scene, "BoatFront", boatObject->transform(),
                                     "art/boat_front.svg", World(540, 1150), 0, 0.5f, pivotY);
+    auto* boatMirror = boatObject->AddComponent<WaterReflectableSprite>();
+    boatMirror->localPosition = {0.0f, 0.0f, 0.0f};  // the picture's pivot is its waterline
+    boatMirror->localScale = {1.0f, -0.9f, 1.0f};
+    boatMirror->spriteLayer = "Default";
+    boatMirror->spriteLayerOrder = WorldDrawOrder::kReflection;
+    boatMirror->reflectionAlpha = 0.4f;
     auto* look = boatObject->AddComponent<BoatLook>();
     look->back = hull;
     look->front = front;
@@ -174,6 +210,18 @@ void BuildBoat(GameSceneParts& parts, int seats) {
                                                     (kBoatPivotY - 185.0f) / kPixelsPerUnit, 0.0f});
         boat->slotTransforms.emplace_back(seat->transform());
     }
+    // A splash at both ends of the hull when it lands.
+    auto* splash = boatObject->AddComponent<LandingSplash>();
+    for (int i = 0; i < 12; ++i) {
+        SpriteRenderer* drop =
+            Picture(scene, "Drop" + std::to_string(i), boatObject->transform(), "art/sparkle.svg",
+                    World(540, 1150), WorldDrawOrder::kSplash);
+        drop->color = Color{0.8f, 0.93f, 1.0f, 0.9f};
+        drop->transform()->SetLocalScale(Vector3{0.45f, 0.45f, 1.0f});
+        drop->gameObject()->SetActive(false);
+        splash->drops.emplace_back(drop);
+    }
+    splash->halfLength = 250.0f;
     auto* tap = boatObject->AddComponent<BoatTapHandler>();
     tap->boat = boat;
     boatObject->AddComponent<Core::ClickListener>();
@@ -214,7 +262,9 @@ void BuildGameWorld(GameSceneParts& parts) {
     GameObject* cameraObject = scene.CreateGameObject("Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->backgroundColor = Color::FromBytes(0x9f, 0xd6, 0xf2);
-    camera->orthographicSize = kCameraHalfHeight;
+    // One world unit per screen point, whatever the screen's shape.
+    camera->orthographicSize =
+        std::max(kCameraHalfHeight, static_cast<float>(Screen::height()) * 0.5f);
 
     BuildScenery(scene);
     const LevelMaster1SO& level = parts.data.levelDataMain->CurrLevelMaster().LevelMaster();
@@ -231,7 +281,8 @@ void BuildGameWorld(GameSceneParts& parts) {
     // can be drawn over it.
     SpriteRenderer* dim = Picture(scene, "FailBackdrop", nullptr, "art/dim.svg", Vector3{},
                                   WorldDrawOrder::kFailBackdrop);
-    dim->transform()->SetLocalScale(Vector3{1080.0f / 64.0f, 1920.0f / 64.0f, 1.0f});
+    dim->transform()->SetLocalScale(Vector3{static_cast<float>(Screen::width()) / 64.0f,
+                                            static_cast<float>(Screen::height()) / 64.0f, 1.0f});
     parts.failBackdrop = dim->gameObject();
     parts.failBackdrop->SetActive(false);
 
@@ -244,7 +295,7 @@ void BuildGameWorld(GameSceneParts& parts) {
         burst->effect = effect->AddComponent<ParticleSystem>();
         burst->seed = i;
         const std::string art = "art/confetti_" + std::to_string(i) + ".svg";
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < 16; ++k) {
             SpriteRenderer* piece = Picture(scene, "Piece" + std::to_string(k), effect->transform(),
                                             art, Vector3{}, WorldDrawOrder::kConfetti);
             piece->transform()->SetLocalScale(Vector3{1.4f, 1.4f, 1.0f});

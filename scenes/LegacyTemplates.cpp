@@ -119,7 +119,7 @@ void BuildBoatLoadLabel(GameObject& root) {
 void RegisterLegacyTemplates(GameData& data) {
     Templates::Register("BoatLoadLabel", BuildBoatLoadLabel);
     Templates::Register("RiverScenery", [](GameObject& root) {
-        BuildSceneryPictures(*root.scene(), root.transform());
+        BuildSceneryPictures(*root.scene(), root.transform(), root.transform());
         root.AddComponent<StaticLayer>();  // drawn once into one picture, moving parts on top
     });
     Templates::Register("StandardHud", [&data](GameObject& root) { BuildHud(root, data); });

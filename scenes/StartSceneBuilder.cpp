@@ -1,5 +1,6 @@
 // The start scene's wiring, as a content author would set it up in an editor.
 #include "scenes/StartSceneBuilder.h"
+#include "scenes/SceneFadeBuilder.h"
 
 #include <memory>
 #include <string>
@@ -90,6 +91,7 @@ void BuildStartScene(Scene& scene, GameData& data) {
     start->gameTitle = look.gameTitle;
     // The start scene has a tune of its own; the game scene's music starts afresh after it.
     BuildStartMusic(scene, data.userData);
+    BuildSceneFadeIn(scene);
 }
 
 void RegisterStartScene(SceneManager& scenes, GameData& data) {

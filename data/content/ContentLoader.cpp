@@ -305,6 +305,7 @@ std::shared_ptr<const CharacterSO> LoadCharacterFile(const fs::path& file) {
     f.shadowObjectTemplate = o.String("shadowObjectTemplate", "");
     f.art = o.String("art", "");
     f.winArt = o.String("winArt", "");
+    f.skeleton = o.String("skeleton", "");
     o.Finish();
     return std::make_shared<const CharacterSO>(std::move(f));
 }

@@ -16,8 +16,10 @@ Letterbox Letterbox::Fit(float designW, float designH, float outputW, float outp
     box.width = designW * box.scale;
     box.height = designH * box.scale;
     // Whole pixels keep the bars crisp and the picture unshifted between frames.
-    box.offsetX = std::floor((outputW - box.width) * 0.5f);
-    box.offsetY = std::floor((outputH - box.height) * 0.5f);
+    // A design of exactly the output's shape can come out a hair wider than the output in
+    // float, which must not shift the picture a pixel off its left or top edge.
+    box.offsetX = std::max(0.0f, std::floor((outputW - box.width) * 0.5f));
+    box.offsetY = std::max(0.0f, std::floor((outputH - box.height) * 0.5f));
     return box;
 }
 

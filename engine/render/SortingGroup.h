@@ -1,4 +1,5 @@
-// A sorting layer and order for a whole object tree: the renderers under it draw as one group.
+// Draws what is under an object together: world renderers below it sort by the group's layer
+// and order first (a reflection's parts, a character lifted over a dimming layer).
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace Orlek::Engine {
 
-/// The layer and order the renderers of this object and below it draw with.
+/// The sorting layer and base order that the renderers under this object take.
 class SortingGroup : public Component {
 public:
     std::string sortingLayerName = "Default";

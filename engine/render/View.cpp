@@ -30,13 +30,20 @@ Vector2 View::ToDesign(Vector3 world) const {
 QuadCommand View::SpriteQuad(const std::shared_ptr<const Sprite>& sprite,
                              const Transform& transform, Color color, bool flipX,
                              bool flipY) const {
+    const Vector3 scale = transform.lossyScale();
+    return PlacedQuad(sprite, transform.position(), transform.rotation(), {scale.x, scale.y}, color,
+                      flipX, flipY);
+}
+
+QuadCommand View::PlacedQuad(const std::shared_ptr<const Sprite>& sprite, Vector3 position,
+                             float rotation, Vector2 scale, Color color, bool flipX,
+                             bool flipY) const {
     QuadCommand quad;
     quad.sprite = sprite;
     quad.color = color;
     if (!sprite || unitsPerPoint <= 0.0f) {
         return quad;
     }
-    const Vector3 scale = transform.lossyScale();
     // A negative scale mirrors like a flip.
     quad.flipX = flipX != (scale.x < 0.0f);
     quad.flipY = flipY != (scale.y < 0.0f);
@@ -45,14 +52,14 @@ QuadCommand View::SpriteQuad(const std::shared_ptr<const Sprite>& sprite,
     const float h = sprite->height() / sprite->pixelsPerUnit() * std::abs(scale.y) * pointsPerUnit;
     const float px = quad.flipX ? 1.0f - sprite->pivotX() : sprite->pivotX();
     const float pyFromTop = quad.flipY ? sprite->pivotY() : 1.0f - sprite->pivotY();
-    const Vector2 at = ToDesign(transform.position());
+    const Vector2 at = ToDesign(position);
     quad.dst = {at.x - px * w, at.y - pyFromTop * h, w, h};
     quad.fullW = w;
     quad.fullH = h;
     quad.pivotX = px;
     quad.pivotY = pyFromTop;
     // World rotation is counter-clockwise with y up; on screen that is clockwise negative.
-    quad.angle = -transform.rotation();
+    quad.angle = -rotation;
     return quad;
 }
 

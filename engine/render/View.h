@@ -26,6 +26,10 @@ struct View {
     /// A sprite placed at `transform` with its pivot on the position (flips mirror about it).
     QuadCommand SpriteQuad(const std::shared_ptr<const Sprite>& sprite, const Transform& transform,
                            Color color, bool flipX, bool flipY) const;
+    /// The same for a picture at a world position, rotation (degrees) and scale of its own.
+    QuadCommand PlacedQuad(const std::shared_ptr<const Sprite>& sprite, Vector3 position,
+                           float rotation, Vector2 scale, Color color, bool flipX,
+                           bool flipY) const;
 };
 
 }  // namespace Orlek::Engine

@@ -1,15 +1,166 @@
-// Skeletal animation stand-in: track bookkeeping.
+// World skeleton: tracks, mixing, skins and drawing the parts on child sprite renderers.
 #include "engine/skeleton/SkeletonAnimation.h"
+
+#include <algorithm>
+
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 namespace Orlek::Engine {
 
-void SkeletonAnimation::SetAnimation(int track, std::string_view animation, bool loop) {
-    tracks_[track] = TrackEntry{std::string(animation), loop};
+void SkeletonAnimation::Initialize() {
+    built_.reset();
+    if (!initialSkinName.empty()) {
+        skin_ = initialSkinName;
+    }
+    EnsureBuilt();
+}
+
+void SkeletonAnimation::EnsureBuilt() {
+    if (built_ == skeletonData) {
+        return;
+    }
+    built_ = skeletonData;
+    if (built_) {
+        pose_ = SkeletonPose::Setup(*built_);
+    }
+}
+
+void SkeletonAnimation::SetAnimation(int track, std::string_view animation, bool loopIt) {
+    if (track < 0) {
+        return;
+    }
+    if (tracks_.size() <= static_cast<size_t>(track)) {
+        tracks_.resize(static_cast<size_t>(track) + 1);
+    }
+    TrackEntry& entry = tracks_[static_cast<size_t>(track)];
+    if (track == 0 && !entry.animation.empty() && skeletonData) {
+        previous_ = entry;
+        mixTime_ = 0.0f;
+        mixDuration_ = skeletonData->MixDuration(entry.animation, std::string(animation));
+    }
+    entry = TrackEntry{std::string(animation), loopIt, 0.0f};
 }
 
 const SkeletonAnimation::TrackEntry* SkeletonAnimation::GetCurrent(int track) const {
-    const auto it = tracks_.find(track);
-    return it != tracks_.end() ? &it->second : nullptr;
+    if (track < 0 || static_cast<size_t>(track) >= tracks_.size() ||
+        tracks_[static_cast<size_t>(track)].animation.empty()) {
+        return nullptr;
+    }
+    return &tracks_[static_cast<size_t>(track)];
+}
+
+const std::string& SkeletonAnimation::AnimationName() const {
+    static const std::string none;
+    const TrackEntry* entry = GetCurrent(0);
+    return entry != nullptr ? entry->animation : none;
+}
+
+void SkeletonAnimation::SetAnimationName(std::string_view name) {
+    if (AnimationName() != name) {
+        SetAnimation(0, name, loop);
+    }
+}
+
+void SkeletonAnimation::SetSlotsToSetupPose() {
+    ++setupPoseCount_;
+    if (built_) {
+        pose_ = SkeletonPose::Setup(*built_);
+    }
+}
+
+void SkeletonAnimation::Refresh() {
+    EnsureBuilt();
+    Evaluate();
+}
+
+void SkeletonAnimation::SetSorting(const std::string& layer, int order) {
+    sortingLayerName = layer;
+    sortingOrder = order;
+}
+
+std::shared_ptr<Sprite> SkeletonAnimation::MainPicture() const {
+    if (!built_) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < built_->slots.size() && i < pose_.attachments.size(); ++i) {
+        if (pose_.attachments[i]) {
+            if (const Attachment* a =
+                    built_->FindAttachment(skin_, static_cast<int>(i), *pose_.attachments[i])) {
+                if (a->sprite) {
+                    return a->sprite;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+void SkeletonAnimation::Update() {
+    const float dt = Time::deltaTime() * timeScale;
+    for (TrackEntry& entry : tracks_) {
+        entry.time += dt;
+    }
+    if (mixDuration_ > 0.0f) {
+        previous_.time += dt;
+        mixTime_ += dt;
+    }
+}
+
+void SkeletonAnimation::LateUpdate() {
+    EnsureBuilt();
+    Evaluate();
+}
+
+void SkeletonAnimation::Evaluate() {
+    if (!built_) {
+        return;
+    }
+    SkeletonPose pose = SkeletonPose::Setup(*built_);
+    const TrackEntry* entry = GetCurrent(0);
+    const AnimationData* animation =
+        entry != nullptr ? built_->FindAnimation(entry->animation) : nullptr;
+    if (animation != nullptr) {
+        pose.Apply(*animation, entry->time, entry->loop);
+    }
+    if (mixDuration_ > 0.0f && mixTime_ < mixDuration_) {
+        if (const AnimationData* from = built_->FindAnimation(previous_.animation)) {
+            SkeletonPose was = SkeletonPose::Setup(*built_);
+            was.Apply(*from, previous_.time, previous_.loop);
+            pose.BlendFrom(was, mixTime_ / mixDuration_);
+        }
+    } else {
+        mixDuration_ = 0.0f;
+    }
+    pose_ = std::move(pose);
+}
+
+void SkeletonAnimation::Draw(const View& view) const {
+    if (!built_ || view.out == nullptr) {
+        return;
+    }
+    // The object's own placement, then each bone's and part's on top of it.
+    const Vector3 scale = transform()->lossyScale();
+    const Vector3 at = transform()->position();
+    const Affine object = Affine::Of({at.x, at.y, transform()->rotation(), scale.x, scale.y});
+    const std::vector<Affine> bones = BonePlacements(*built_, pose_);
+    for (size_t i = 0; i < built_->slots.size() && i < pose_.attachments.size(); ++i) {
+        if (!pose_.attachments[i]) {
+            continue;
+        }
+        const Attachment* part =
+            built_->FindAttachment(skin_, static_cast<int>(i), *pose_.attachments[i]);
+        if (part == nullptr || !part->sprite) {
+            continue;
+        }
+        const auto bone = static_cast<size_t>(built_->slots[i].bone);
+        const BoneTransform placed = (object * bones[bone] * Affine::Of(part->offset)).Decompose();
+        const Color c = pose_.colors[i];
+        view.out->push_back(view.PlacedQuad(
+            part->sprite, Vector3{placed.x, placed.y, at.z}, placed.rotation,
+            Vector2{placed.scaleX, placed.scaleY},
+            Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}, false, false));
+    }
 }
 
 }  // namespace Orlek::Engine

@@ -1,52 +1,83 @@
-// Stand-in for the 2D skeletal animation runtime: named animations on tracks, skins, setup pose.
+// A skeleton in the world: poses its rig every frame and draws each slot's part as a sprite
+// quad, in slot order, at the renderer's sorting layer and order.
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/render/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonPose.h"
 
 namespace Orlek::Engine {
 
-/// A character's skeletal animation; headless it records what plays, without drawing.
-class SkeletonAnimation : public Component {
+/// Named animations on a track, looping or not, blended into each other; skins; setup pose.
+class SkeletonAnimation : public Renderer {
 public:
-    /// The art a skeleton draws: its standing picture and the one of its win animation.
-    struct SkeletonData {
-        std::string art;
-        std::string winArt;
-        friend bool operator==(const SkeletonData&, const SkeletonData&) = default;
-    };
-
-    /// Set by whoever makes the character, so the art travels with the object.
-    SkeletonData skeletonData;
+    /// The rig; set by whoever makes the object, then Initialize (or the first frame) builds it.
+    std::shared_ptr<const SkeletonData> skeletonData;
+    std::string initialSkinName = "default";
+    bool loop = true;        ///< used by SetAnimationName
+    float timeScale = 1.0f;  ///< animation seconds per game second
+    Color tint;              ///< multiplies every part's colour (a reflection fades its parts)
 
     /// What plays on one track.
     struct TrackEntry {
         std::string animation;
         bool loop = false;
+        float time = 0.0f;  ///< seconds into the animation
     };
 
-    /// Plays `animation` on `track`, replacing what played there.
+    /// Builds the parts for the current rig now, in the setup pose of the initial skin.
+    void Initialize();
+    /// Plays `animation` on `track` from its start, blending from what played there.
     void SetAnimation(int track, std::string_view animation, bool loop);
     /// The entry playing on `track`, or nullptr.
     const TrackEntry* GetCurrent(int track) const;
+    /// The animation on the first track ("" when none).
+    const std::string& AnimationName() const;
+    /// Starts `name` on the first track with `loop`, unless it already plays there.
+    void SetAnimationName(std::string_view name);
     /// Switches to the skin named `skin`.
     void SetSkin(std::string_view skin) { skin_ = std::string(skin); }
     /// The current skin ("default" at start).
     const std::string& Skin() const { return skin_; }
-    /// Resets the attachments to the skin's setup pose.
-    void SetSlotsToSetupPose() { ++setupPoseCount_; }
+    /// Puts the parts back to the rig's setup pose (of the current skin).
+    void SetSlotsToSetupPose();
     /// Redraws at once with the current pose.
-    void Refresh() {}
+    void Refresh();
     /// How often the setup pose was applied.
     int SetupPoseCount() const { return setupPoseCount_; }
 
+    /// The sorting layer and order of every part (parts keep their slot order within it).
+    void SetSorting(const std::string& layer, int order);
+    /// The picture of the first slot that shows one now: the bounds for taps and bubbles.
+    std::shared_ptr<Sprite> MainPicture() const;
+    /// True once parts are drawn by this skeleton.
+    bool DrawsParts() const { return built_ && !built_->slots.empty(); }
+    /// The pose shown in the latest frame.
+    const SkeletonPose& Pose() const { return pose_; }
+
+    void Update() override;
+    void LateUpdate() override;
+    void Draw(const View& view) const override;
+
 private:
-    std::map<int, TrackEntry> tracks_;
+    void EnsureBuilt();
+    void Evaluate();
+
+    std::vector<TrackEntry> tracks_;
+    TrackEntry previous_;  ///< what the first track blends from
+    float mixTime_ = 0.0f;
+    float mixDuration_ = 0.0f;
     std::string skin_ = "default";
     int setupPoseCount_ = 0;
+    std::shared_ptr<const SkeletonData> built_;
+    SkeletonPose pose_;
 };
 
 }  // namespace Orlek::Engine

@@ -8,7 +8,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-test
             -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
             -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode solve fail resume repeat window keys)
+    foreach(mode solve fail resume repeat window keys tutorial)
       add_test(NAME tessaly.game.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
       set_tests_properties(tessaly.game.${mode} PROPERTIES TIMEOUT 120)
     endforeach()
@@ -91,6 +91,18 @@ elseif(MODE STREQUAL "keys")
   stored(${work}/data LevelData_1 level1)
   expect_equal("${level1}" [[{"id":1,"moveNum":7,"status":2,"boughtHint":false,"boughtDemo":false}]]
                "level 1 after the keys-only win")
+elseif(MODE STREQUAL "tutorial")
+  # The script stores nothing itself: the tutorial's flag is written 0.5 s after its start.
+  play(game_tutorial_level1.txt ${work}/data ARGS --headless)
+  stored(${work}/data ShowTutorial shown)
+  expect_equal("${shown}" "1" "ShowTutorial after the first level-1 run")
+  stored(${work}/data LevelData_1 level1)
+  string(FIND "${level1}" [["status":2]] done)
+  if(done EQUAL -1)
+    message(FATAL_ERROR "level 1 should be won after the tutorial run: ${level1}")
+  endif()
+  # The success popup was left open: the player is still on level 1 and plays it again.
+  play(game_tutorial_again.txt ${work}/data ARGS --headless)
 elseif(MODE STREQUAL "resume")
   play(game_solve_level1.txt ${work}/data ARGS --headless)
   play(game_spend_hint.txt ${work}/data ARGS --headless)

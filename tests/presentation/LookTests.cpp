@@ -163,8 +163,8 @@ TEST_F(LookTest, TheTutorialRowerAndItsNeighboursKeepTheirPictures) {
     // Moving characters around changes nothing; new art on the skeleton changes the picture.
     Named("Cabbage")->transform()->SetSiblingIndex(0);
     Named("Goat")->transform()->SetParent(Named("Farmer")->transform()->parent(), true);
-    Named("Wolf")->GetComponent<Engine::SkeletonAnimation>()->skeletonData = {"art/cat.svg",
-                                                                              "art/cat_win.svg"};
+    Named("Wolf")->GetComponent<Engine::SkeletonAnimation>()->skeletonData =
+        Engine::SkeletonData::FromPictures("art/cat.svg", "art/cat_win.svg");
     runtime->StepFrames(1, kFrame);
     EXPECT_TRUE(EndsWith(PictureOf(*Named("Cabbage")), "art/cabbage.svg"));
     EXPECT_TRUE(EndsWith(PictureOf(*Named("Goat")), "art/goat.svg"));

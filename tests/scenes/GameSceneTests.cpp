@@ -101,12 +101,15 @@ TEST_F(GameSceneTest, TheControllerGetsEveryReference) {
 TEST_F(GameSceneTest, ScriptsFindTheDocumentedNames) {
     Open(1);
     for (const char* name :
-         {"GoButton",    "ResetButton",  "LevelButton",    "SettingsButton", "TipsButton",
-          "SkipButton",  "RulesButton",  "StopDemoButton", "LevelTitle",     "KeyNum",
-          "MoveValue",   "Objective",    "GuideNotice",    "UIFailPopup",    "UISuccessPopup",
-          "UISkipPopup", "UITipsPopup",  "UIRulesPopup",   "UILevelsPopup",  "UISettings",
-          "UndoButton",  "ReplayButton", "NextButton",     "MoveStatus",     "Boat",
-          "Farmer",      "Wolf",         "Goat",           "Cabbage"}) {
+         {"GoButton",     "ResetButton",     "LevelButton",    "SettingsButton",
+          "TipsButton",   "SkipButton",      "RulesButton",    "StopDemoButton",
+          "LevelTitle",   "KeyNum",          "MoveValue",      "Objective",
+          "GuideNotice",  "UIFailPopup",     "UISuccessPopup", "UISkipPopup",
+          "UITipsPopup",  "UIRulesPopup",    "UILevelsPopup",  "UISettings",
+          "UndoButton",   "ReplayButton",    "NextButton",     "MoveStatus",
+          "Boat",         "Farmer",          "Wolf",           "Goat",
+          "Cabbage",      "UITutorialPopup", "PanelCharacter", "PanelBoatCapacity",
+          "TapFullscreen"}) {
         EXPECT_NE(Named(name), nullptr) << name;
     }
     EXPECT_FALSE(Named("UISuccessPopup")->activeSelf());
@@ -114,6 +117,7 @@ TEST_F(GameSceneTest, ScriptsFindTheDocumentedNames) {
 }
 
 TEST_F(GameSceneTest, TheCharactersWhoBrokeTheRuleAreDrawnOverTheBackdrop) {
+    data->store->WriteInt("ShowTutorial", 1);  // the farmer is not lifted over a tutorial
     Open(1);
     auto order = [this](const char* name) {
         return Named(name)->GetComponent<Engine::SpriteRenderer>()->sortingOrder;

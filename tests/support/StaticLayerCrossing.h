@@ -37,6 +37,7 @@ struct CrossingScene {
         Engine::Application::SetContentDir(content);
         std::filesystem::remove_all(dataDir);
         data = CreateGameData(content, dataDir);
+        data->store->WriteInt("ShowTutorial", 1);  // the crossing, not the first-level tutorial
         LoadProgress(*data);
         runtime = std::make_unique<Engine::Runtime>();
         runtime->SetCanvasDesignSize({static_cast<float>(Engine::Screen::width()),

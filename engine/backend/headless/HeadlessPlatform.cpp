@@ -6,11 +6,15 @@
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/backend/sdl/FramePresenter.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 
 namespace Orlek::Engine {
 
 struct HeadlessPlatform::Parts {
-    Parts(int pixelW, int pixelH) : picture(pixelW, pixelH) {}
+    // The design space is the screen's, as the game set it for this output.
+    Parts(int pixelW, int pixelH)
+        : picture(pixelW, pixelH, static_cast<float>(Screen::width()),
+                  static_cast<float>(Screen::height())) {}
 
     HeadlessRenderer picture;
     std::unique_ptr<FramePresenter> presenter;

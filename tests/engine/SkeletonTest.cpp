@@ -1,0 +1,220 @@
+// The skeletal runtime: rig checks that name file and field, parent chains, skins, keyed
+// animations (linear, stepped, looping), mixing, and the drawn parts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/render/View.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonPose.h"
+
+namespace Orlek::Engine {
+namespace {
+
+const std::string kContent = std::string(TESSALY_SOURCE_DIR) + "/content";
+
+// An arm on a body: the body turns, the hand's part hangs off the arm's end.
+const char* kArmRig = R"({
+  "bones": [ { "name": "root" }, { "name": "body", "parent": "root", "y": 10 },
+             { "name": "arm", "parent": "body", "x": 100 } ],
+  "slots": [ { "name": "body", "bone": "body", "attachment": "plain" },
+             { "name": "hand", "bone": "arm", "attachment": "hand" } ],
+  "skins": {
+    "default": { "body": { "plain": { "art": "art/goat.svg" } },
+                 "hand": { "hand": { "art": "art/key.svg", "x": 10 } } },
+    "fancy": { "body": { "plain": { "art": "art/cat.svg" } } }
+  },
+  "animations": {
+    "turn": { "bones": { "body": { "rotate": [ { "time": 0, "angle": 0 }, { "time": 1, "angle": 90 } ] } } },
+    "wave": { "bones": { "arm": { "translate": [ { "time": 0, "x": 0, "y": 0, "curve": "stepped" },
+                                                 { "time": 1, "x": 0, "y": 50 },
+                                                 { "time": 2, "x": 0, "y": 0 } ] } },
+              "slots": { "hand": { "attachment": [ { "time": 0, "name": "hand" }, { "time": 1.5, "name": null } ] } } }
+  },
+  "mix": { "default": 0.5, "turn/wave": 1 }
+})";
+
+class SkeletonTest : public ::testing::Test {
+protected:
+    void SetUp() override { Application::SetContentDir(kContent); }
+
+    static std::shared_ptr<const SkeletonData> Rig(const std::string& text = kArmRig) {
+        std::string error;
+        auto rig = SkeletonData::Parse(text, "skeletons/arm.json", &error);
+        EXPECT_TRUE(rig) << error;
+        return rig;
+    }
+    static std::string ErrorOf(const std::string& text) {
+        std::string error;
+        EXPECT_FALSE(SkeletonData::Parse(text, "skeletons/bad.json", &error));
+        return error;
+    }
+};
+
+TEST_F(SkeletonTest, BadRigsAreRefusedNamingTheFileAndTheField) {
+    const std::string good = kArmRig;
+    const auto with = [&good](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"{ \"bones\": [] }", "skeletons/bad.json: bones: a list of at least one bone"},
+        {"not json", "skeletons/bad.json: not JSON"},
+        {with("\"parent\": \"body\"", "\"parent\": \"leg\""),
+         "skeletons/bad.json: bones[2].parent: no earlier bone named \"leg\""},
+        {with("\"x\": 100", "\"x\": 100, \"lenght\": 3"), "bones[2].lenght: unknown field"},
+        {with("\"bone\": \"arm\"", "\"bone\": \"leg\""), "slots[1].bone: no bone named \"leg\""},
+        {with("\"fancy\": { \"body\"", "\"fancy\": { \"tail\""), "skins.fancy.tail: no slot"},
+        {with("\"default\": { \"body\"", "\"plain\": { \"body\""),
+         "skins: a \"default\" skin is required"},
+        {with("art/key.svg", "art/no_such_part.svg"), "skins.default.hand.hand.art:"},
+        {with("{ \"time\": 2, \"x\": 0, \"y\": 0 }", "{ \"time\": 0.5, \"x\": 0, \"y\": 0 }"),
+         "animations.wave.bones.arm.translate[2].time: keys must come in rising time"},
+        {with("\"curve\": \"stepped\"", "\"curve\": \"bouncy\""),
+         "animations.wave.bones.arm.translate[0].curve"},
+        {with("\"turn/wave\"", "\"turn/jump\""), "mix.turn/jump: no animation named \"jump\""},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ErrorOf(c.text);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST_F(SkeletonTest, BonesFollowTheirParentsAndSkinsFallBackToTheDefault) {
+    auto rig = Rig();
+    SkeletonPose pose = SkeletonPose::Setup(*rig);
+    pose.Apply(*rig->FindAnimation("turn"), 1.0f, false);  // the body turned a quarter
+    const std::vector<Affine> placed = BonePlacements(*rig, pose);
+    const BoneTransform arm = placed[2].Decompose();
+    EXPECT_NEAR(arm.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(arm.y, 110.0f, 1e-3f);
+    EXPECT_NEAR(arm.rotation, 90.0f, 1e-3f);
+    const Attachment* fancyBody = rig->FindAttachment("fancy", 0, "plain");
+    ASSERT_NE(fancyBody, nullptr);
+    EXPECT_EQ(fancyBody->art, "art/cat.svg");
+    const Attachment* fancyHand = rig->FindAttachment("fancy", 1, "hand");
+    ASSERT_NE(fancyHand, nullptr);
+    EXPECT_EQ(fancyHand->art, "art/key.svg");
+    EXPECT_EQ(rig->FindAttachment("fancy", 1, "glove"), nullptr);
+}
+
+TEST_F(SkeletonTest, KeysInterpolateStepAndLoop) {
+    auto rig = Rig();
+    const AnimationData& turn = *rig->FindAnimation("turn");
+    const AnimationData& wave = *rig->FindAnimation("wave");
+    EXPECT_EQ(wave.duration, 2.0f);
+    struct Case {
+        const AnimationData* animation;
+        float time;
+        bool loop;
+        float rotation;  // of the body
+        float armY;      // of the arm
+        bool handShown;
+    };
+    const std::vector<Case> cases = {
+        {&turn, 0.5f, false, 45.0f, 0.0f, true},  {&turn, 3.0f, false, 90.0f, 0.0f, true},
+        {&turn, 1.25f, true, 22.5f, 0.0f, true},  {&wave, 0.9f, false, 0.0f, 0.0f, true},
+        {&wave, 1.5f, false, 0.0f, 25.0f, false}, {&wave, 2.5f, true, 0.0f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animation->name + " at " + std::to_string(c.time));
+        SkeletonPose pose = SkeletonPose::Setup(*rig);
+        pose.Apply(*c.animation, c.time, c.loop);
+        EXPECT_NEAR(pose.bones[1].rotation, c.rotation, 1e-3f);
+        EXPECT_NEAR(pose.bones[2].y, c.armY, 1e-3f);
+        EXPECT_EQ(pose.attachments[1].has_value(), c.handShown);
+    }
+}
+
+class SkeletonComponentTest : public SkeletonTest {
+protected:
+    Runtime runtime;
+    SkeletonAnimation* skeleton = nullptr;
+
+    void SetUp() override {
+        SkeletonTest::SetUp();
+        GameObject* object = runtime.scenes().activeScene().CreateGameObject("Arm");
+        object->transform()->SetPosition(Vector3{100.0f, 0.0f, 0.0f});
+        skeleton = object->AddComponent<SkeletonAnimation>();
+        skeleton->skeletonData = Rig();
+        skeleton->Initialize();
+    }
+    std::vector<DrawCommand> Drawn() const {
+        std::vector<DrawCommand> out;
+        View view;
+        view.unitsPerPoint = 1.0f;
+        view.out = &out;
+        skeleton->Draw(view);
+        return out;
+    }
+};
+
+TEST_F(SkeletonComponentTest, AnimationsMixIntoEachOtherAndAreNotRestartedByTheirName) {
+    skeleton->SetAnimation(0, "turn", false);
+    runtime.Step(0.5f);
+    EXPECT_NEAR(skeleton->Pose().bones[1].rotation, 45.0f, 1e-3f);
+    skeleton->SetAnimationName("turn");  // already playing: goes on
+    runtime.Step(0.5f);
+    EXPECT_NEAR(skeleton->Pose().bones[1].rotation, 90.0f, 1e-3f);
+    // Into "wave" over the authored 1 s: half-way, the body is half turned back.
+    skeleton->SetAnimationName("wave");
+    EXPECT_EQ(skeleton->AnimationName(), "wave");
+    runtime.Step(0.5f);
+    EXPECT_NEAR(skeleton->Pose().bones[1].rotation, 45.0f, 1e-3f);
+    runtime.Step(0.6f);
+    EXPECT_NEAR(skeleton->Pose().bones[1].rotation, 0.0f, 1e-3f);
+    EXPECT_EQ(skeleton->GetCurrent(0)->animation, "wave");
+}
+
+TEST_F(SkeletonComponentTest, PartsAreDrawnInSlotOrderWithTheSkinAndTint) {
+    skeleton->tint = Color{1.0f, 1.0f, 1.0f, 0.5f};
+    skeleton->SetSkin("fancy");
+    skeleton->Refresh();
+    std::vector<DrawCommand> drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 2u);
+    const auto& body = std::get<QuadCommand>(drawn[0]);
+    const auto& hand = std::get<QuadCommand>(drawn[1]);
+    EXPECT_NE(body.sprite->path().find("cat.svg"), std::string::npos);
+    EXPECT_NE(hand.sprite->path().find("key.svg"), std::string::npos);
+    EXPECT_FLOAT_EQ(body.color.a, 0.5f);
+    // The hand's part sits 110 units right of the object (the view's centre is at 540).
+    EXPECT_NEAR(hand.dst.x + hand.dst.w * 0.5f, 540.0f + 100.0f + 110.0f, 1e-3f);
+    // Hidden in the second half of "wave".
+    skeleton->SetAnimation(0, "wave", false);
+    runtime.Step(1.6f);
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_EQ(Drawn().size(), 1u);
+    skeleton->SetSlotsToSetupPose();
+    EXPECT_EQ(Drawn().size(), 2u);
+}
+
+// Every rig the game ships loads, and has what the game plays: idle and victory.
+TEST_F(SkeletonTest, EveryShippedRigLoadsWithIdleAndVictory) {
+    int rigs = 0;
+    for (const auto& file : std::filesystem::directory_iterator(kContent + "/skeletons")) {
+        SCOPED_TRACE(file.path().string());
+        std::string error;
+        auto rig = SkeletonData::Load("skeletons/" + file.path().filename().string(), &error);
+        ASSERT_TRUE(rig) << error;
+        EXPECT_NE(rig->FindAnimation("idle"), nullptr);
+        EXPECT_NE(rig->FindAnimation("victory"), nullptr);
+        ++rigs;
+    }
+    EXPECT_GE(rigs, 9);
+}
+
+}  // namespace
+}  // namespace Orlek::Engine
