@@ -33,13 +33,13 @@ void PassengerOldLook::Awake() {
 }
 
 void PassengerOldLook::RefreshArt() {
-    const Engine::SkeletonAnimation* skeleton = animation.Get();
-    if (skeleton == nullptr || skeleton->skeletonData == loaded) {
+    if (art == loadedArt && winArt == loadedWinArt) {
         return;
     }
-    loaded = skeleton->skeletonData;
-    standing = LoadArt(loaded.art);
-    winning = LoadArt(loaded.winArt);
+    loadedArt = art;
+    loadedWinArt = winArt;
+    standing = LoadArt(art);
+    winning = LoadArt(winArt);
 }
 
 void PassengerOldLook::LateUpdate() {

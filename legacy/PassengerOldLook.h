@@ -1,8 +1,9 @@
-// How a legacy character looks: the picture its skeleton names, drawn on its sorting group's
-// layer, in front of those standing higher up the bank.
+// How a legacy character looks: its standing or winning picture (the win while its skeleton plays
+// the win animation), drawn on its sorting group's layer, in front of those higher up the bank.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +21,9 @@ public:
     /// World units per design pixel of the art (the level scenes place 100 pixels in a unit).
     static constexpr float kPixelsPerUnit = 100.0f;
 
+    std::string art;     ///< the standing picture
+    std::string winArt;  ///< the picture while the win animation plays
+
     void Awake() override;
     void LateUpdate() override;
 
@@ -29,7 +33,8 @@ private:
     Engine::Ref<Engine::SpriteRenderer> body;
     Engine::Ref<PassengerOld> passenger;
     Engine::Ref<Engine::SkeletonAnimation> animation;
-    Engine::SkeletonAnimation::SkeletonData loaded;
+    std::string loadedArt;
+    std::string loadedWinArt;
     std::shared_ptr<Engine::Sprite> standing;
     std::shared_ptr<Engine::Sprite> winning;
 };

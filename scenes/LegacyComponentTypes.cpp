@@ -142,19 +142,7 @@ void RegisterEngineTypes() {
                                  .String("sortingLayerName", &SortingGroup::sortingLayerName)
                                  .Int("sortingOrder", &SortingGroup::sortingOrder)
                                  .Build());
-    ComponentTypes::Register(
-        ComponentTypeBuilder<SkeletonAnimation>("SkeletonAnimation")
-            .Custom("art", "a picture path", CheckSprite,
-                    [](SkeletonAnimation& s, const json& v, const ReferenceResolver&) -> Problem {
-                        s.skeletonData.art = v.get<std::string>();
-                        return std::nullopt;
-                    })
-            .Custom("winArt", "a picture path", CheckSprite,
-                    [](SkeletonAnimation& s, const json& v, const ReferenceResolver&) -> Problem {
-                        s.skeletonData.winArt = v.get<std::string>();
-                        return std::nullopt;
-                    })
-            .Build());
+    ComponentTypes::Register(ComponentTypeBuilder<SkeletonAnimation>("SkeletonAnimation").Build());
     ComponentTypes::Register(
         ComponentTypeBuilder<BoxCollider2D>("BoxCollider2D")
             .Custom(
@@ -205,7 +193,19 @@ void RegisterLegacyTypes(GameData& data, const LegacyData& legacy) {
             .String("idleAnimationName", &PassengerOld::idleAnimationName)
             .Reference("indicatorCanvas", &PassengerOld::indicatorCanvas)
             .Build());
-    ComponentTypes::Register(ComponentTypeBuilder<PassengerOldLook>("PassengerOldLook").Build());
+    ComponentTypes::Register(
+        ComponentTypeBuilder<PassengerOldLook>("PassengerOldLook")
+            .Custom("art", "a picture path", CheckSprite,
+                    [](PassengerOldLook& l, const json& v, const ReferenceResolver&) -> Problem {
+                        l.art = v.get<std::string>();
+                        return std::nullopt;
+                    })
+            .Custom("winArt", "a picture path", CheckSprite,
+                    [](PassengerOldLook& l, const json& v, const ReferenceResolver&) -> Problem {
+                        l.winArt = v.get<std::string>();
+                        return std::nullopt;
+                    })
+            .Build());
     ComponentTypes::Register(
         ComponentTypeBuilder<BoatOld>("BoatOld")
             .Reference("originalPos", &BoatOld::originalPos)

@@ -98,9 +98,9 @@ const Json& ArrayAt(const Json& object, const std::string& path) {
 
 // The keys of one timeline, each read by `value`, in rising time.
 template <typename T, typename ReadValue>
-std::vector<Key<T>> Keys(const Json& list, const std::string& path,
-                         std::initializer_list<const char*> fields, ReadValue value) {
-    std::vector<Key<T>> keys;
+std::vector<Keyframe<T>> Keys(const Json& list, const std::string& path,
+                              std::initializer_list<const char*> fields, ReadValue value) {
+    std::vector<Keyframe<T>> keys;
     for (size_t i = 0; i < ArrayAt(list, path).size(); ++i) {
         const std::string at = path + "[" + std::to_string(i) + "]";
         const Json& k = list[i];
@@ -114,7 +114,7 @@ std::vector<Key<T>> Keys(const Json& list, const std::string& path,
                 throw RigError(Join(at, field) + ": unknown field");
             }
         }
-        Key<T> key;
+        Keyframe<T> key;
         if (!k.contains("time")) {
             throw RigError(Join(at, "time") + ": missing");
         }
@@ -135,7 +135,7 @@ std::vector<Key<T>> Keys(const Json& list, const std::string& path,
 }
 
 template <typename T>
-float LastTime(const std::vector<Key<T>>& keys) {
+float LastTime(const std::vector<Keyframe<T>>& keys) {
     return keys.empty() ? 0.0f : keys.back().time;
 }
 

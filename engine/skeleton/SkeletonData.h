@@ -50,7 +50,7 @@ using Skin = std::map<int, std::map<std::string, Attachment>>;
 
 /// A value at a time; a stepped key holds its value until the next key.
 template <typename T>
-struct Key {
+struct Keyframe {
     float time = 0.0f;
     T value{};
     bool stepped = false;
@@ -63,15 +63,15 @@ struct Vec2Value {
 
 struct BoneTimeline {
     int bone = 0;
-    std::vector<Key<float>> rotate;
-    std::vector<Key<Vec2Value>> translate;
-    std::vector<Key<Vec2Value>> scale;
+    std::vector<Keyframe<float>> rotate;
+    std::vector<Keyframe<Vec2Value>> translate;
+    std::vector<Keyframe<Vec2Value>> scale;
 };
 
 struct SlotTimeline {
     int slot = 0;
-    std::vector<Key<std::optional<std::string>>> attachment;  ///< nullopt hides the slot
-    std::vector<Key<Color>> color;
+    std::vector<Keyframe<std::optional<std::string>>> attachment;  ///< nullopt hides the slot
+    std::vector<Keyframe<Color>> color;
 };
 
 struct AnimationData {

@@ -20,13 +20,13 @@ Color Lerp(Color a, Color b, float t) {
 
 // The timeline's value at `time`; the first key's before it, the last key's after it.
 template <typename T>
-T Sample(const std::vector<Key<T>>& keys, float time) {
+T Sample(const std::vector<Keyframe<T>>& keys, float time) {
     if (time <= keys.front().time) {
         return keys.front().value;
     }
     for (size_t i = 1; i < keys.size(); ++i) {
         if (time < keys[i].time) {
-            const Key<T>& from = keys[i - 1];
+            const Keyframe<T>& from = keys[i - 1];
             if (from.stepped) {
                 return from.value;
             }
@@ -38,8 +38,8 @@ T Sample(const std::vector<Key<T>>& keys, float time) {
 }
 
 // Parts switch at their key's time.
-std::optional<std::string> SampleStepped(const std::vector<Key<std::optional<std::string>>>& keys,
-                                         float time) {
+std::optional<std::string> SampleStepped(
+    const std::vector<Keyframe<std::optional<std::string>>>& keys, float time) {
     std::optional<std::string> shown = keys.front().value;
     for (const auto& key : keys) {
         if (key.time <= time) {

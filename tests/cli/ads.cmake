@@ -26,6 +26,9 @@ endif()
 set(work ${WORK}/${MODE})
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
+# These runs are about adverts, not the first-level tutorial.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/SeenTutorial.cmake)
+tessaly_seen_tutorial(${work}/data)
 # The review run starts where a player stands who has reached level 2 (the cops and prisoners,
 # late in the list): level 1 won first, then level 2 made the current level in the store.
 if(MODE STREQUAL "review_level2")

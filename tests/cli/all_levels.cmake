@@ -57,6 +57,9 @@ string(APPEND script "expect UISuccessPopup/Panel/NextButton inactive\n"
        "screenshot ${WORK}/finished_list.png\nquit\n")
 file(WRITE ${WORK}/all_levels.txt "${script}")
 
+# The levels, not the first-level tutorial.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/SeenTutorial.cmake)
+tessaly_seen_tutorial(${WORK}/data)
 execute_process(COMMAND ${TESSALY} --headless --ads nofill --content ${CONTENT} --data-dir ${WORK}/data
                         --fixed-dt 0.1 --window 270x480 --skip-min-loading --seed 7
                         --script ${WORK}/all_levels.txt

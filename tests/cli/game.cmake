@@ -87,6 +87,8 @@ elseif(MODE STREQUAL "fail")
   endif()
 elseif(MODE STREQUAL "keys")
   # The whole of level 1 with keys only: the keyboard reaches everything a tap does.
+  include(${CMAKE_CURRENT_LIST_DIR}/../cmake/SeenTutorial.cmake)
+  tessaly_seen_tutorial(${work}/data)
   play(game_keys_level1.txt ${work}/data ARGS --headless)
   stored(${work}/data LevelData_1 level1)
   expect_equal("${level1}" [[{"id":1,"moveNum":7,"status":2,"boughtHint":false,"boughtDemo":false}]]

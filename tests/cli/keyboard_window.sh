@@ -51,6 +51,10 @@ await() {
   fail "never saw '$1'"
 }
 
+# Keys, not the first-level tutorial: the player has seen it.
+mkdir -p "$work/data"
+sqlite3 "$work/data/prefs.sqlite3" \
+  "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); INSERT OR REPLACE INTO prefs VALUES ('ShowTutorial', 1);"
 "$tessaly" --content "$content" --data-dir "$work/data" --skip-min-loading --fixed-dt 0.02 \
   --renderer software --window 540x960 --script "$work/keys.txt" >"$out" 2>"$work/err.txt" &
 pid=$!

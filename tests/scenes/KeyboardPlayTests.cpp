@@ -47,6 +47,7 @@ protected:
         const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
         Engine::Application::SetContentDir(content);
         data = CreateGameData(content, dataDir);
+        data->store->WriteInt("ShowTutorial", 1);  // keys, not the first-level tutorial
         LoadProgress(*data);
         runtime = std::make_unique<Engine::Runtime>();
         data->levelDataMain->SetCurrentLevelData(1);

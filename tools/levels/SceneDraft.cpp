@@ -196,19 +196,19 @@ ordered_json DraftLevelScene(const LevelMaster1SO& level) {
                                   {"slotInBoat", c.slotInBoat},
                                   {"canRow", c.canRow},
                                   {"weight", c.weight}};
-        ordered_json skeleton = ordered_json::object();
+        ordered_json look = ordered_json::object();
         if (c.characterSO) {
-            skeleton["art"] = c.characterSO->Art();
-            skeleton["winArt"] = c.characterSO->WinArt();
+            look["art"] = c.characterSO->Art();
+            look["winArt"] = c.characterSO->WinArt();
         }
         character["components"] = {
             Component("SpriteRenderer"),
             Component("SortingGroup", {{"sortingLayerName", "Character"}, {"sortingOrder", 1}}),
-            Component("SkeletonAnimation", skeleton),
+            Component("SkeletonAnimation"),
             Component("BoxCollider2D"),
             Component("ClickListener"),
             Component("PassengerOld", passenger),
-            Component("PassengerOldLook")};
+            Component("PassengerOldLook", look)};
         characters["children"].push_back(character);
     }
     objects.push_back(originalBank);
