@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+
+#include "engine/files/BoundedFile.h"
 
 namespace Orlek::Engine {
 
@@ -15,6 +16,25 @@ namespace {
 bool IsSvg(const std::string& path) {
     return path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 ||
                                 path.compare(path.size() - 4, 4, ".SVG") == 0);
+}
+
+// A PNG is decoded at its own size, so its header must promise a size the cache will hold.
+bool PngFits(const std::string& bytes) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0) {
+        return false;
+    }
+    auto be32 = [&](std::size_t at) {
+        uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return v;
+    };
+    const uint32_t w = be32(16);
+    const uint32_t h = be32(20);
+    return w > 0 && h > 0 && w <= static_cast<uint32_t>(TextureCache::kMaxRasterSide) &&
+           h <= static_cast<uint32_t>(TextureCache::kMaxRasterSide);
 }
 
 struct SurfaceDeleter {
@@ -26,12 +46,23 @@ struct SurfaceDeleter {
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes)
     : renderer_(renderer), budget_(budgetBytes) {}
 
+void TextureCache::CapRasterSize(int& pixelW, int& pixelH) {
+    pixelW = std::max(1, pixelW);
+    pixelH = std::max(1, pixelH);
+    const int longest = std::max(pixelW, pixelH);
+    if (longest > kMaxRasterSide) {
+        // Keep the aspect; the picture is drawn scaled up from the capped raster.
+        const double factor = static_cast<double>(kMaxRasterSide) / longest;
+        pixelW = std::clamp(static_cast<int>(pixelW * factor), 1, kMaxRasterSide);
+        pixelH = std::clamp(static_cast<int>(pixelH * factor), 1, kMaxRasterSide);
+    }
+}
+
 SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
     if (failed_.count(sprite.path()) != 0) {
         return nullptr;
     }
-    pixelW = std::max(1, pixelW);
-    pixelH = std::max(1, pixelH);
+    CapRasterSize(pixelW, pixelH);
     // PNG pixels are what they are; one texture serves every size.
     if (!IsSvg(sprite.path())) {
         pixelW = 0;
@@ -61,35 +92,41 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
 
 SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes) {
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
+    std::string bytesRead;
+    try {
+        bytesRead = Files::ReadBoundedFile(sprite.path(), Files::kMaxPictureBytes);
+    } catch (const Files::FileReadError& error) {
+        std::fprintf(stderr, "art file %s\n", error.what());
+        return nullptr;
+    }
+    const std::string shownPath = Files::PrintableText(sprite.path());
     if (pixelW > 0) {
-        std::ifstream in(sprite.path(), std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        const std::string text = content.str();
         // SDL_image leaks on input that is not SVG at all, so such files never reach it.
-        if (!in || text.find("<svg") == std::string::npos) {
+        if (bytesRead.find("<svg") == std::string::npos) {
             std::fprintf(stderr, "art file '%s': cannot be drawn: not an SVG picture\n",
-                         sprite.path().c_str());
+                         shownPath.c_str());
             return nullptr;
         }
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        if (rw != nullptr) {
-            surface.reset(IMG_LoadSizedSVG_RW(rw, pixelW, pixelH));
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface.reset(IMG_Load(sprite.path().c_str()));
+    } else if (!PngFits(bytesRead)) {
+        std::fprintf(stderr, "art file '%s': cannot be drawn: not a PNG of at most %dx%d pixels\n",
+                     shownPath.c_str(), kMaxRasterSide, kMaxRasterSide);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytesRead.data(), static_cast<int>(bytesRead.size()));
+    if (rw != nullptr) {
+        surface.reset(pixelW > 0 ? IMG_LoadSizedSVG_RW(rw, pixelW, pixelH)
+                                 : IMG_LoadTyped_RW(rw, 0, "PNG"));
+        SDL_RWclose(rw);
     }
     if (!surface) {
-        std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", sprite.path().c_str(),
+        std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", shownPath.c_str(),
                      IMG_GetError());
         return nullptr;
     }
     ++loads_;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
     if (texture == nullptr) {
-        std::fprintf(stderr, "art file '%s': no texture: %s\n", sprite.path().c_str(),
-                     SDL_GetError());
+        std::fprintf(stderr, "art file '%s': no texture: %s\n", shownPath.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
