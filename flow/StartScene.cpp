@@ -75,7 +75,8 @@ void StartScene::Start() {
                                .SetLoops(-1, Engine::LoopType::Yoyo);
     }
     levelDataMain->LoadData(*gameSetting);
-    levelDataMain->SetCurrentLevelData(userData->GetCurrentLevelId());
+    // A stored level that is gone or still locked falls back to the last open one.
+    levelDataMain->SelectStoredLevel(userData->GetCurrentLevelId(), *gameSetting);
     StartRoutine(LoadGameScene());
 }
 
