@@ -9,7 +9,7 @@ TESSALY_PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libcli11-dev
   fonts-dejavu-core
 )
-TESSALY_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth python3 sqlite3 clang-format)
+TESSALY_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth python3 sqlite3 clang-format clang)
 
 tessaly_install_missing() {
   local missing=()

@@ -312,6 +312,21 @@ std::shared_ptr<const GameSettingSO> LoadSettingsFile(const fs::path& file) {
     return std::make_shared<const GameSettingSO>(ReadSettings(root));
 }
 
+std::shared_ptr<const GameSettingSO> ParseSettingsText(const std::string& text,
+                                                       const std::string& name) {
+    const nlohmann::json json = ParseContentJson(text, name);
+    ContentObject root(ContentNode(name, json, ""));
+    return std::make_shared<const GameSettingSO>(ReadSettings(root));
+}
+
+std::shared_ptr<const LevelMaster1SO> ParseLevelText(const std::string& text,
+                                                     const std::string& name,
+                                                     const CharacterMap* characters) {
+    const nlohmann::json json = ParseContentJson(text, name);
+    ContentObject root(ContentNode(name, json, ""));
+    return std::make_shared<const LevelMaster1SO>(ReadLevel(root, characters));
+}
+
 std::shared_ptr<const CharacterSO> LoadCharacterFile(const fs::path& file) {
     const nlohmann::json json = ReadContentJson(file);
     ContentObject o(Root(file, json));

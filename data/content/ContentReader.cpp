@@ -19,6 +19,10 @@ nlohmann::json ReadContentJson(const std::filesystem::path& file) {
     } catch (const Files::FileReadError& error) {
         throw ContentError(name + ": " + error.Reason());
     }
+    return ParseContentJson(text, name);
+}
+
+nlohmann::json ParseContentJson(const std::string& text, const std::string& name) {
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
