@@ -34,6 +34,10 @@ TEST(ArtFiles, AHugeDeclaredPictureIsRasterisedAtTheCappedSize) {
     EXPECT_GT(cache.bytes(), 0u);
     EXPECT_LE(cache.bytes(), side * side * 4u);
     EXPECT_EQ(rig.At(270, 480), 0xff0000u);
+    // Turned round (flipped), as characters are, it is cut to the screen just the same.
+    renderer->flipX = true;
+    rig.Draw();
+    EXPECT_EQ(rig.At(270, 480), 0xff0000u);
 }
 
 TEST(ArtFiles, APictureThatIsNotARegularFileIsRefused) {
