@@ -5,6 +5,12 @@ target_compile_options(tessaly_warnings INTERFACE -Wall -Wextra -Wpedantic -Wsha
 if(TESSALY_WERROR)
   target_compile_options(tessaly_warnings INTERFACE -Werror)
 endif()
+if(TESSALY_FUZZ)
+  # Every library gets libFuzzer's coverage hooks; only the targets link its main().
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 if(TESSALY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -88,7 +88,8 @@ void StartScene::Start() {
                                .SetLoops(-1, Engine::LoopType::Yoyo);
     }
     levelDataMain->LoadData(*gameSetting);
-    levelDataMain->SetCurrentLevelData(userData->GetCurrentLevelId());
+    // A stored level that is gone or still locked falls back to the last open one.
+    levelDataMain->SelectStoredLevel(userData->GetCurrentLevelId(), *gameSetting);
     // The game's pictures are rasterised while this scene shows, not when first drawn.
     Engine::RasterPreparation::PrepareFolder("art");
     StartRoutine(LoadGameScene());

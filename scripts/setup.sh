@@ -10,7 +10,7 @@ TESSALY_PACKAGES=(
   fonts-dejavu-core
 )
 TESSALY_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth python3 sqlite3 clang-format
-  xdotool desktop-file-utils appstream)
+  clang libclang-rt-14-dev xdotool desktop-file-utils appstream)
 
 tessaly_install_missing() {
   local missing=()

@@ -33,6 +33,7 @@ std::string FormatKeyDelta(int delta) {
 }
 
 void UIHUD::OnEnable() {
+    SetSaveFailureListener(this);
     crossRiverEvent = EventManager::GetEventObject<CrossRiverEvent>();
     resetLevelEvent = EventManager::GetEventObject<ResetLevelEvent>();
     levelsClickedEvent = EventManager::GetEventObject<OnLevelsClickedEvent>();
@@ -54,6 +55,7 @@ void UIHUD::OnEnable() {
 }
 
 void UIHUD::OnDisable() {
+    ClearSaveFailureListener(this);
     updateMoveNumEvent->RemoveAllListeners();
     updateKeyValueEvent->RemoveAllListeners();
     updateGoBtnEvent->RemoveAllListeners();
@@ -153,6 +155,10 @@ void UIHUD::ShowNotice(const std::string& text) {
     if (UIGuideNotice* notice = guideNotice.Get()) {
         notice->ShowNotice(text);
     }
+}
+
+void UIHUD::OnSaveFailed(const std::string& notice) {
+    ShowNotice(notice);
 }
 
 void UIHUD::ShowGuideNotice(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/store/SaveFailures.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -23,7 +24,7 @@ namespace Orlek::Tessaly {
 class UIGuideNotice;
 
 /// The HUD; its buttons raise events, the controller and game manager decide.
-class UIHUD : public Engine::Component, public HudScreen {
+class UIHUD : public Engine::Component, public HudScreen, public SaveFailureListener {
 public:
     std::vector<Engine::Ref<Engine::GameObject>> childElements;  ///< shown and hidden by OnShow
     Engine::Ref<Engine::Text> moveValue;                         ///< move counter
@@ -75,6 +76,8 @@ public:
     void ShowGuideNotice(const std::string& text) override;
     /// Shows or hides the HUD's elements.
     void OnShow(bool isShow) override;
+    /// A save failed while the HUD is on screen: the notice tells the player why.
+    void OnSaveFailed(const std::string& notice) override;
 
     void OnEnable() override;
     void OnDisable() override;

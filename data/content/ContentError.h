@@ -4,12 +4,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/files/BoundedFile.h"
+
 namespace Orlek::Tessaly {
 
-/// Thrown by the content loader; the message reads "file: field.path: what is wrong".
+/// Thrown by the content loader; the message reads "file: field.path: what is wrong", with
+/// control characters and bytes that are not UTF-8 escaped (content is not to be trusted).
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ContentError(const std::string& message)
+        : std::runtime_error(Files::PrintableText(message)) {}
 };
 
 }  // namespace Orlek::Tessaly

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/content/ContentLimits.h"
 #include "data/content/ContentReader.h"
+#include "engine/files/BoundedFile.h"
 
 namespace Orlek::Tessaly {
 namespace {
@@ -39,6 +41,45 @@ int32_t AtLeast(ContentObject& object, std::string_view name, int32_t fallback, 
         field->Fail("must be at least " + std::to_string(min) + ", got " + std::to_string(value));
     }
     return value;
+}
+
+// At most `max` as well; the message names the limit.
+int32_t Between(ContentObject& object, std::string_view name, int32_t fallback, int32_t min,
+                int32_t max) {
+    const int32_t value = AtLeast(object, name, fallback, min);
+    if (value > max) {
+        object.Require(name).Fail("must be at most " + std::to_string(max) + ", got " +
+                                  std::to_string(value));
+    }
+    return value;
+}
+
+std::size_t CodePoints(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+// An authored text, refused beyond the text limit.
+std::string Text(ContentObject& object, std::string_view name, std::string fallback) {
+    std::string value = object.String(name, std::move(fallback));
+    if (CodePoints(value) > ContentLimits::kMaxTextLength) {
+        object.Require(name).Fail("the text is too long (" + std::to_string(CodePoints(value)) +
+                                  " characters; at most " +
+                                  std::to_string(ContentLimits::kMaxTextLength) + ")");
+    }
+    return value;
+}
+
+// The elements of a list of at most `max` entries.
+std::vector<ContentNode> ElementsUpTo(const ContentNode& list, std::size_t max) {
+    if (list.Json().is_array() && list.Json().size() > max) {
+        list.Fail("too many entries (" + std::to_string(list.Json().size()) + "; at most " +
+                  std::to_string(max) + ")");
+    }
+    return list.Elements();
 }
 
 float Positive(ContentObject& object, std::string_view name, float fallback) {
@@ -118,19 +159,20 @@ GameSettingSO ReadSettings(ContentObject& o) {
     const GameSettingFields d;
     GameSettingFields f;
     f.runningMode = o.Enum("runningMode", d.runningMode);
-    f.dataVersion = o.String("dataVersion", d.dataVersion);
+    f.dataVersion = Text(o, "dataVersion", d.dataVersion);
     // Refused here as well as by the boat, so a bad speed stops the game before any scene.
     f.boatSpeed = Positive(o, "boatSpeed", d.boatSpeed);
     f.hintCost = AtLeast(o, "hintCost", d.hintCost, 0);
     f.demoCost = AtLeast(o, "demoCost", d.demoCost, 0);
     f.skipCost = AtLeast(o, "skipCost", d.skipCost, 0);
-    f.minScale = Positive(o, "minScale", d.minScale);
-    f.maxScale = Positive(o, "maxScale", d.maxScale);
+    // 0 is meaningful: the resting scale is then not applied.
+    f.minScale = NotNegative(o, "minScale", d.minScale);
+    f.maxScale = NotNegative(o, "maxScale", d.maxScale);
     f.winTime = NotNegative(o, "winTime", d.winTime);
     f.tutorialLevel = o.Int("tutorialLevel", d.tutorialLevel);
     f.initialKeyNum = AtLeast(o, "initialKeyNum", d.initialKeyNum, 0);
     f.initialKeyPublisher = AtLeast(o, "initialKeyPublisher", d.initialKeyPublisher, 0);
-    f.gameSceneName = o.String("gameSceneName", d.gameSceneName);
+    f.gameSceneName = Text(o, "gameSceneName", d.gameSceneName);
     if (f.gameSceneName.empty()) {
         o.Require("gameSceneName").Fail("must name the game scene");
     }
@@ -170,7 +212,7 @@ CharacterConfig ReadCharacterConfig(ContentObject& o, const CharacterMap* charac
         c.characterSO = it->second;
     }
     c.objectType = o.Enum("objectType", d.objectType);
-    c.weight = AtLeast(o, "weight", d.weight, 0);
+    c.weight = Between(o, "weight", d.weight, 0, ContentLimits::kMaxWeight);
     c.canRow = o.Bool("canRow", d.canRow);
     c.slotInBoat = AtLeast(o, "slotInBoat", d.slotInBoat, 1);
     if (c.slotInBoat > slotNum) {
@@ -180,8 +222,8 @@ CharacterConfig ReadCharacterConfig(ContentObject& o, const CharacterMap* charac
     }
     c.onDestination = o.Bool("onDestination", d.onDestination);
     c.hasBubble = o.Bool("hasBubble", d.hasBubble);
-    c.bubbleText = o.String("bubbleText", d.bubbleText);
-    c.initialSkin = o.String("initialSkin", d.initialSkin);
+    c.bubbleText = Text(o, "bubbleText", d.bubbleText);
+    c.initialSkin = Text(o, "initialSkin", d.initialSkin);
     o.Finish();
     return c;
 }
@@ -191,12 +233,12 @@ Constraint ReadConstraint(ContentObject& o) {
     Constraint c;
     c.type = o.Enum("type", d.type);
     if (const auto kinds = o.Find("objectTypes")) {
-        for (const ContentNode& kind : kinds->Elements()) {
+        for (const ContentNode& kind : ElementsUpTo(*kinds, ContentLimits::kMaxRuleKinds)) {
             c.objectTypes.push_back(kind.AsEnum<ObjectType>());
         }
     }
-    c.boatLoad = AtLeast(o, "boatLoad", d.boatLoad, 0);
-    c.failDesc = o.String("failDesc", d.failDesc);
+    c.boatLoad = Between(o, "boatLoad", d.boatLoad, 0, ContentLimits::kMaxWeight);
+    c.failDesc = Text(o, "failDesc", d.failDesc);
     o.Finish();
     return c;
 }
@@ -211,15 +253,15 @@ LevelMaster1SO ReadLevel(ContentObject& o, const CharacterMap* characters) {
     f.levelOrder = o.Int("levelOrder", d.levelOrder);
     f.optimalMoveNum = AtLeast(o, "optimalMoveNum", d.optimalMoveNum, 0);
     f.nextLevelId = o.Int("nextLevelId", d.nextLevelId);
-    f.objectiveText = o.String("objectiveText", d.objectiveText);
+    f.objectiveText = Text(o, "objectiveText", d.objectiveText);
     if (const auto hint = o.Find("hintObject")) {
         ContentObject h(*hint);
-        f.hintObject.hintText = h.String("hintText", "");
-        f.hintObject.hintSprite = h.String("hintSprite", "");
+        f.hintObject.hintText = Text(h, "hintText", "");
+        f.hintObject.hintSprite = Text(h, "hintSprite", "");
         h.Finish();
     }
-    f.rulesText = o.String("rulesText", d.rulesText);
-    f.lvPreview = o.String("lvPreview", d.lvPreview);
+    f.rulesText = Text(o, "rulesText", d.rulesText);
+    f.lvPreview = Text(o, "lvPreview", d.lvPreview);
     f.departureCheck = o.Bool("departureCheck", d.departureCheck);
     f.onBoatCheck = o.Bool("onBoatCheck", d.onBoatCheck);
     f.arrivalCheck = o.Bool("arrivalCheck", d.arrivalCheck);
@@ -228,10 +270,18 @@ LevelMaster1SO ReadLevel(ContentObject& o, const CharacterMap* characters) {
         o.Require("slotNum").Fail("the boat needs at least 1 seat, got " +
                                   std::to_string(f.slotNum));
     }
+    if (f.slotNum > ContentLimits::kMaxSeats) {
+        o.Require("slotNum").Fail("must be at most " + std::to_string(ContentLimits::kMaxSeats) +
+                                  " seats, got " + std::to_string(f.slotNum));
+    }
     f.loadType = o.Enum("loadType", d.loadType);
-    f.weightLoad = AtLeast(o, "weightLoad", d.weightLoad, 0);
+    f.weightLoad = Between(o, "weightLoad", d.weightLoad, 0, ContentLimits::kMaxWeight);
 
     const ContentNode cast = o.Require("charactersConfig");
+    if (cast.Json().is_array() && cast.Json().size() > ContentLimits::kMaxCast) {
+        cast.Fail("too many characters (" + std::to_string(cast.Json().size()) + "; at most " +
+                  std::to_string(ContentLimits::kMaxCast) + ", the spots of a bank)");
+    }
     for (const ContentNode& entry : cast.Elements()) {
         ContentObject character(entry);
         f.charactersConfig.push_back(ReadCharacterConfig(character, characters, f.slotNum));
@@ -240,25 +290,20 @@ LevelMaster1SO ReadLevel(ContentObject& o, const CharacterMap* characters) {
         cast.Fail("the level has no characters");
     }
     if (const auto rules = o.Find("constraints")) {
-        for (const ContentNode& entry : rules->Elements()) {
+        for (const ContentNode& entry : ElementsUpTo(*rules, ContentLimits::kMaxConstraints)) {
             ContentObject rule(entry);
             f.constraints.push_back(ReadConstraint(rule));
         }
     }
     if (const auto demo = o.Find("demoStepIds")) {
-        const auto count = static_cast<int32_t>(f.charactersConfig.size());
-        for (const ContentNode& entry : demo->Elements()) {
+        for (const ContentNode& entry : ElementsUpTo(*demo, ContentLimits::kMaxDemoSteps)) {
             ContentObject step(entry);
             DemoStepId id;
             if (const auto indices = step.Find("boardingPassengersIndex")) {
-                for (const ContentNode& index : indices->Elements()) {
-                    const int32_t k = index.AsInt();
-                    if (k < 0 || k >= count) {
-                        index.Fail("index " + std::to_string(k) +
-                                   " names no character; the level has " + std::to_string(count) +
-                                   " (0 to " + std::to_string(count - 1) + ")");
-                    }
-                    id.boardingPassengersIndex.push_back(k);
+                // An index that names no character is kept: the demo skips its empty entry,
+                // and the level checker reports the step.
+                for (const ContentNode& index : ElementsUpTo(*indices, ContentLimits::kMaxCast)) {
+                    id.boardingPassengersIndex.push_back(index.AsInt());
                 }
             }
             step.Finish();
@@ -269,6 +314,20 @@ LevelMaster1SO ReadLevel(ContentObject& o, const CharacterMap* characters) {
     return LevelMaster1SO(std::move(f));
 }
 
+// A picture named by content: relative to the content folder and inside it once `..` and
+// symlinks are resolved. Empty means none.
+void CheckContentPath(const fs::path& contentDir, const fs::path& file, const char* field,
+                      const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    try {
+        Files::ResolveInside(contentDir, path);
+    } catch (const std::invalid_argument& error) {
+        throw ContentError(file.string() + ": " + field + ": \"" + path + "\": " + error.what());
+    }
+}
+
 // Sorted, so that loading and the first error found do not depend on the directory order.
 std::vector<fs::path> JsonFilesIn(const fs::path& dir) {
     std::error_code error;
@@ -276,10 +335,18 @@ std::vector<fs::path> JsonFilesIn(const fs::path& dir) {
         throw ContentError(dir.string() + ": missing folder");
     }
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir, error)) {
-        if (entry.path().extension() == ".json") {
-            files.push_back(entry.path());
+    try {
+        for (const auto& entry : fs::directory_iterator(dir, error)) {
+            if (entry.path().extension() == ".json") {
+                files.push_back(entry.path());
+            }
+            if (files.size() > ContentLimits::kMaxLevels) {
+                throw ContentError(dir.string() + ": too many files (at most " +
+                                   std::to_string(ContentLimits::kMaxLevels) + ")");
+            }
         }
+    } catch (const fs::filesystem_error& failure) {
+        throw ContentError(dir.string() + ": cannot list the folder: " + failure.code().message());
     }
     if (error) {
         throw ContentError(dir.string() + ": cannot list the folder: " + error.message());
@@ -296,16 +363,31 @@ std::shared_ptr<const GameSettingSO> LoadSettingsFile(const fs::path& file) {
     return std::make_shared<const GameSettingSO>(ReadSettings(root));
 }
 
+std::shared_ptr<const GameSettingSO> ParseSettingsText(const std::string& text,
+                                                       const std::string& name) {
+    const nlohmann::json json = ParseContentJson(text, name);
+    ContentObject root(ContentNode(name, json, ""));
+    return std::make_shared<const GameSettingSO>(ReadSettings(root));
+}
+
+std::shared_ptr<const LevelMaster1SO> ParseLevelText(const std::string& text,
+                                                     const std::string& name,
+                                                     const CharacterMap* characters) {
+    const nlohmann::json json = ParseContentJson(text, name);
+    ContentObject root(ContentNode(name, json, ""));
+    return std::make_shared<const LevelMaster1SO>(ReadLevel(root, characters));
+}
+
 std::shared_ptr<const CharacterSO> LoadCharacterFile(const fs::path& file) {
     const nlohmann::json json = ReadContentJson(file);
     ContentObject o(Root(file, json));
     CharacterSOFields f;
     f.id = o.Int("id", 0);
-    f.uiObjectTemplate = o.String("uiObjectTemplate", "");
-    f.shadowObjectTemplate = o.String("shadowObjectTemplate", "");
-    f.art = o.String("art", "");
-    f.winArt = o.String("winArt", "");
-    f.skeleton = o.String("skeleton", "");
+    f.uiObjectTemplate = Text(o, "uiObjectTemplate", "");
+    f.shadowObjectTemplate = Text(o, "shadowObjectTemplate", "");
+    f.art = Text(o, "art", "");
+    f.winArt = Text(o, "winArt", "");
+    f.skeleton = Text(o, "skeleton", "");
     o.Finish();
     return std::make_shared<const CharacterSO>(std::move(f));
 }
@@ -322,7 +404,7 @@ std::shared_ptr<const DailyRewardMasterSO> LoadDailyRewardFile(const fs::path& f
     ContentObject root(Root(file, json));
     const ContentNode rows = root.Require("rewards");
     std::vector<RewardEntity> rewards;
-    for (const ContentNode& row : rows.Elements()) {
+    for (const ContentNode& row : ElementsUpTo(rows, ContentLimits::kMaxRewardDays)) {
         ContentObject o(row);
         RewardEntity reward;
         reward.type = o.Enum("type", RewardType::Key);
@@ -344,12 +426,17 @@ GameContent LoadContent(const fs::path& contentDir) {
     content.settings = LoadSettingsFile(contentDir / "settings.json");
 
     for (const fs::path& file : JsonFilesIn(contentDir / "characters")) {
-        content.characters.emplace(file.stem().string(), LoadCharacterFile(file));
+        auto look = LoadCharacterFile(file);
+        CheckContentPath(contentDir, file, "art", look->Art());
+        CheckContentPath(contentDir, file, "winArt", look->WinArt());
+        content.characters.emplace(file.stem().string(), std::move(look));
     }
 
     std::map<int32_t, fs::path> levelFiles;
     for (const fs::path& file : JsonFilesIn(contentDir / "levels")) {
         auto level = LoadLevelFile(file, &content.characters);
+        CheckContentPath(contentDir, file, "lvPreview", level->LvPreview());
+        CheckContentPath(contentDir, file, "hintObject.hintSprite", level->HintObject().hintSprite);
         const int32_t id = level->LevelId();
         if (const auto it = levelFiles.find(id); it != levelFiles.end()) {
             throw ContentError(file.string() + ": levelId: " + std::to_string(id) +
@@ -371,7 +458,7 @@ GameContent LoadContent(const fs::path& contentDir) {
     ContentObject list(Root(listFile, listJson));
     const ContentNode entries = list.Require("listLevelData");
     std::set<int32_t> listed;
-    for (const ContentNode& entry : entries.Elements()) {
+    for (const ContentNode& entry : ElementsUpTo(entries, ContentLimits::kMaxLevels)) {
         const int32_t id = entry.AsInt();
         if (content.levels.find(id) == content.levels.end()) {
             entry.Fail("no level has id " + std::to_string(id));

@@ -23,6 +23,12 @@ std::shared_ptr<const CharacterSO> LoadCharacterFile(const std::filesystem::path
 /// Reads one level; `characters` resolves characterSO names (nullptr: leave looks empty).
 std::shared_ptr<const LevelMaster1SO> LoadLevelFile(const std::filesystem::path& file,
                                                     const CharacterMap* characters);
+/// The same readers on text already in memory, `name` standing for the file in messages.
+std::shared_ptr<const GameSettingSO> ParseSettingsText(const std::string& text,
+                                                       const std::string& name);
+std::shared_ptr<const LevelMaster1SO> ParseLevelText(const std::string& text,
+                                                     const std::string& name,
+                                                     const CharacterMap* characters);
 /// Reads the daily reward table (at least seven days).
 std::shared_ptr<const DailyRewardMasterSO> LoadDailyRewardFile(const std::filesystem::path& file);
 

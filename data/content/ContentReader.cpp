@@ -2,9 +2,9 @@
 // so the offset is turned into one here.
 #include "data/content/ContentReader.h"
 
+#include "engine/files/BoundedFile.h"
+
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <utility>
@@ -13,11 +13,16 @@ namespace Orlek::Tessaly {
 
 nlohmann::json ReadContentJson(const std::filesystem::path& file) {
     const std::string name = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ContentError(name + ": cannot open the file");
+    std::string text;
+    try {
+        text = Files::ReadBoundedFile(file, Files::kMaxJsonBytes);
+    } catch (const Files::FileReadError& error) {
+        throw ContentError(name + ": " + error.Reason());
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ParseContentJson(text, name);
+}
+
+nlohmann::json ParseContentJson(const std::string& text, const std::string& name) {
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {

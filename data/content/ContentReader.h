@@ -19,6 +19,8 @@ namespace Orlek::Tessaly {
 
 /// Reads a whole file as JSON; throws ContentError for a missing file or bad JSON (line, column).
 nlohmann::json ReadContentJson(const std::filesystem::path& file);
+/// Parses text read from `name` as JSON; throws ContentError for bad JSON (line, column).
+nlohmann::json ParseContentJson(const std::string& text, const std::string& name);
 
 /// One JSON value inside a content file, with its field path.
 class ContentNode {

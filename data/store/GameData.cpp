@@ -1,6 +1,7 @@
 // Content before store, so bad content never opens (or creates) the player's database.
 #include "data/store/GameData.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,6 +30,9 @@ std::unique_ptr<GameData> CreateGameData(const std::filesystem::path& contentDir
     auto data = std::make_unique<GameData>();
     data->content = LoadContent(contentDir);
     data->store = Engine::PreferenceStore::OpenOrInMemory(dataDir, data->storeProblem);
+    if (!data->store->MovedAside().empty()) {
+        std::fprintf(stderr, "tessaly: %s\n", data->store->MovedAside().c_str());
+    }
     data->userData = std::make_shared<UserDataSO>(data->content.settings, *data->store);
     data->levelDataMain =
         std::make_shared<LevelDataMainSO>(MakeLevelDataMain(data->content, *data->store));
@@ -39,7 +43,7 @@ void LoadProgress(GameData& data) {
     const GameSettingSO& settings = *data.content.settings;
     data.userData->LoadData(settings);
     data.levelDataMain->LoadData(settings);
-    data.levelDataMain->SetCurrentLevelData(data.userData->GetCurrentLevelId());
+    data.levelDataMain->SelectStoredLevel(data.userData->GetCurrentLevelId(), settings);
 }
 
 }  // namespace Orlek::Tessaly

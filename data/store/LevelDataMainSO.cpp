@@ -31,6 +31,23 @@ void LevelDataMainSO::SetCurrentLevelData(int32_t levelId) {
     }
 }
 
+bool LevelDataMainSO::SelectStoredLevel(int32_t levelId, const GameSettingSO& settings) {
+    const bool allOpen = settings.RunningMode() == RunningMode::Development ||
+                         settings.RunningMode() == RunningMode::Publisher;
+    LevelData1SO* stored = FindLevelData(levelId);
+    if (stored != nullptr && (allOpen || stored->GetLevelStatus() != LevelStatus::Locked)) {
+        SetCurrentLevelData(levelId);
+        return false;
+    }
+    currLevelIndex_ = 0;
+    for (std::size_t i = 0; i < listLevelData_.size(); ++i) {
+        if (listLevelData_[i]->GetLevelStatus() != LevelStatus::Locked) {
+            currLevelIndex_ = i;
+        }
+    }
+    return true;
+}
+
 LevelData1SO& LevelDataMainSO::CurrLevelMaster() const {
     if (currLevelIndex_ >= listLevelData_.size()) {
         throw std::out_of_range("current level index " + std::to_string(currLevelIndex_) +

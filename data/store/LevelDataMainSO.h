@@ -26,6 +26,10 @@ public:
     void LoadData(const GameSettingSO& settings);
     /// Makes the first level with this id current; an unknown id keeps the current one.
     void SetCurrentLevelData(int32_t levelId);
+    /// The start-up choice of the player's stored level: as SetCurrentLevelData, but a level
+    /// that does not exist, or is Locked outside the modes that open every level, falls back to
+    /// the last unlocked level in list order (the first level when none is). True on a fallback.
+    bool SelectStoredLevel(int32_t levelId, const GameSettingSO& settings);
     /// Index of the current level in the list.
     std::size_t CurrLevelIndex() const { return currLevelIndex_; }
     /// The current level; throws std::out_of_range when the list is empty.

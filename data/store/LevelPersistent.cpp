@@ -1,6 +1,7 @@
 // Field order in VisitJsonFields is the stored order; keep it.
 #include "data/store/LevelPersistent.h"
 
+#include <limits>
 #include <string>
 
 #include "data/RunningModeChecks.h"
@@ -23,8 +24,10 @@ void LevelPersistent::Reset(const GameSettingSO& settings) {
 }
 
 void LevelPersistent::VisitJsonFields(Engine::JsonFields& fields) {
-    fields.Int("id", id);
-    fields.Int("moveNum", moveNum);
+    // The stored id must be the one of the key; moves are never negative.
+    const int32_t keyId = id;
+    fields.Int("id", id, keyId, keyId);
+    fields.Int("moveNum", moveNum, 0, std::numeric_limits<int32_t>::max());
     auto stored = static_cast<int32_t>(status);
     fields.Int("status", stored, static_cast<int32_t>(LevelStatus::Locked),
                static_cast<int32_t>(LevelStatus::Done));

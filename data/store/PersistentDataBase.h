@@ -13,18 +13,22 @@ namespace Orlek::Tessaly {
 /// the record in memory stays right and the game plays on without saving.
 class PersistentDataBase : public Engine::JsonRecord {
 public:
-    ~PersistentDataBase() override = default;
+    ~PersistentDataBase() override;
 
     /// Writes the record under its key and flushes; does nothing in reset mode.
     virtual void Save();
     /// Reads the stored record; in reset mode or with nothing stored, Reset instead (not saved).
-    /// A stored text that is not a valid record is kept under key + ".corrupt", then Reset.
+    /// A stored entry that is not a valid record (not text, not JSON, a field of the wrong type
+    /// or outside the game's range) is copied under key + ".corrupt" (".corrupt.2", ... when
+    /// that is taken), then Reset; without a copy nothing is deleted.
     virtual void Load(const GameSettingSO& settings);
     /// Deletes the stored entry; records override it to also take their after-reset values.
     virtual void Reset(const GameSettingSO& settings);
 
     /// Sets the storage key.
     void SetKey(std::string key) { key_ = std::move(key); }
+    /// Whether the latest save failed; the next save on the same store tries it again.
+    bool IsSavePending() const;
 
 protected:
     explicit PersistentDataBase(Engine::PreferenceStore& store) : store_(store) {}
@@ -36,13 +40,16 @@ protected:
 
 private:
     const std::string& GetKey() const { return key_; }
-    void KeepCorrupt(const std::string& reason);
+    bool KeepCorrupt(const std::string& reason);
+    void ResetKeepingCopy(const GameSettingSO& settings, const std::string& reason);
 
     Engine::PreferenceStore& store_;
     std::string key_{};
     bool isResetMode_ = false;
     // Set when the stored entry could not be read: saving would overwrite what is still there.
     bool storedUnread_ = false;
+    // Set while a bad entry that could not be copied takes its reset values: Reset keeps it.
+    bool keepStoredEntry_ = false;
 };
 
 }  // namespace Orlek::Tessaly

@@ -37,15 +37,17 @@ void UserPersistentData::UpdateKeys(int32_t delta) {
 }
 
 void UserPersistentData::VisitJsonFields(Engine::JsonFields& fields) {
-    fields.Int("levelId", levelId);
-    fields.Int("keys", keys);
+    // Stored values outside the game's own range make the record corrupt (kept, then reset).
+    constexpr int32_t kAny = std::numeric_limits<int32_t>::max();
+    fields.Int("levelId", levelId, 1, kAny);
+    fields.Int("keys", keys, 0, kAny);
     fields.Bool("sfxOn", sfxOn);
     fields.Bool("musicOn", musicOn);
-    fields.Int("lastRewardedDay", lastRewardedDay);
+    fields.Int("lastRewardedDay", lastRewardedDay, 0, 7);
     fields.Int64("drLastClaimTime", drLastClaimTime);
     fields.Bool("finishedTutorial", finishedTutorial);
     fields.Bool("showBannerAds", showBannerAds);
-    fields.Int("maxLevelId", maxLevelId);
+    fields.Int("maxLevelId", maxLevelId, 0, kAny);
 }
 
 }  // namespace Orlek::Tessaly

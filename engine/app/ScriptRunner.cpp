@@ -1,6 +1,8 @@
 // Script parsing and playback.
 #include "engine/app/ScriptRunner.h"
 
+#include "engine/files/BoundedFile.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -47,9 +49,33 @@ std::string_view FirstWord(std::string_view s, std::string_view& rest) {
     return s.substr(0, end);
 }
 
+// Plain decimal only ("12", "-0.5", ".25"): no exponent, no hex, no inf or nan, so a script
+constexpr float kMaxWaitSeconds = 86400.0f;
+constexpr float kMaxTapCoordinate = 100000.0f;
+
+// cannot ask for 1e30 seconds or have "0x10" read as sixteen.
+bool IsPlainDecimal(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        ++i;
+    }
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && digits <= 12;
+}
+
 bool ParseNumber(std::string_view word, float& out) {
     const std::string text(word);
-    if (text.empty()) {
+    if (!IsPlainDecimal(text)) {
         return false;
     }
     char* end = nullptr;
@@ -158,8 +184,8 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
             continue;
         }
         auto error = [&](const std::string& why) {
-            script.error = fileName + ":" + std::to_string(lineNo) + ": " + why + " (in '" +
-                           std::string(line) + "')";
+            script.error = Files::PrintableText(fileName + ":" + std::to_string(lineNo) + ": " +
+                                                why + " (in '" + std::string(line) + "')");
         };
         ScriptCommand cmd;
         cmd.line = lineNo;
@@ -172,6 +198,10 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
                 error("wait needs a number of seconds (0 or more)");
                 return script;
             }
+            if (cmd.seconds > kMaxWaitSeconds) {
+                error("wait of more than a day (at most 86400 seconds)");
+                return script;
+            }
         } else if (word == "tap") {
             cmd.kind = ScriptCommand::Kind::Tap;
             std::string_view more;
@@ -180,6 +210,11 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
             const std::string_view ys = FirstWord(more, extra);
             if (!ParseNumber(xs, cmd.point.x) || !ParseNumber(ys, cmd.point.y) || !extra.empty()) {
                 error("tap needs two numbers: X Y in design pixels from the top left");
+                return script;
+            }
+            if (std::fabs(cmd.point.x) > kMaxTapCoordinate ||
+                std::fabs(cmd.point.y) > kMaxTapCoordinate) {
+                error("tap point too far outside the screen (at most 100000 design pixels)");
                 return script;
             }
         } else if (word == "tap-object") {
@@ -246,15 +281,16 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
 }
 
 Script Script::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    try {
+        text = Files::ReadBoundedFile(path, Files::kMaxScriptBytes);
+    } catch (const Files::FileReadError& failure) {
         Script script;
-        script.error = path + ": cannot open the script file";
+        script.error = Files::PrintableText(path) +
+                       ": cannot open the script file: " + Files::PrintableText(failure.Reason());
         return script;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    return Parse(text, path);
 }
 
 GameObject* FindScriptObject(std::string_view nameOrPath) {

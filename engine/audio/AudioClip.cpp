@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/files/BoundedFile.h"
 #include "engine/platform/Application.h"
 
 namespace Orlek::Engine {
@@ -18,7 +19,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string*
     const std::string full = Application::ContentPath(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(full, ec)) {
-        const std::string message = "sound file '" + full + "': cannot be opened (missing?)";
+        const std::string message =
+            "sound file '" + Files::PrintableText(full) + "': cannot be opened (missing?)";
         if (error != nullptr) {
             *error = message;
         } else {

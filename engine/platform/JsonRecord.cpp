@@ -2,6 +2,8 @@
 // leaves a half-read record behind.
 #include "engine/platform/JsonRecord.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -48,8 +50,13 @@ public:
             throw JsonRecordError("field \"" + std::string(name) + "\": expected an integer, got " +
                                   Describe(*it));
         }
-        if (it->is_number_unsigned() ? it->get<uint64_t>() > static_cast<uint64_t>(max)
-                                     : (it->get<int64_t>() < min || it->get<int64_t>() > max)) {
+        // nlohmann reads every non-negative number as unsigned: check both ends for it too.
+        const bool outside =
+            it->is_number_unsigned()
+                ? (it->get<uint64_t>() > static_cast<uint64_t>(std::max<int32_t>(max, 0)) ||
+                   max < 0 || (min > 0 && it->get<uint64_t>() < static_cast<uint64_t>(min)))
+                : (it->get<int64_t>() < min || it->get<int64_t>() > max);
+        if (outside) {
             throw JsonRecordError("field \"" + std::string(name) + "\": " + Describe(*it) +
                                   " is out of range");
         }

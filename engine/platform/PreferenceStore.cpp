@@ -12,12 +12,33 @@
 
 namespace Orlek::Engine {
 
-PreferenceStoreError::PreferenceStoreError(const std::string& location, const std::string& reason)
+PreferenceStoreError::PreferenceStoreError(const std::string& location, const std::string& reason,
+                                           StoreFailure failure)
     : std::runtime_error("preference store " + location + ": " + reason),
       location_(location),
-      reason_(reason) {}
+      reason_(reason),
+      failure_(failure) {}
 
 namespace {
+
+StoreFailure FailureOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreFailure::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return StoreFailure::ReadOnly;
+        case SQLITE_FULL:
+            return StoreFailure::DiskFull;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return StoreFailure::NotADatabase;
+        default:
+            return StoreFailure::Other;
+    }
+}
 
 struct DbClose {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -48,6 +69,7 @@ private:
 
 struct PreferenceStore::Impl {
     std::string location;
+    std::string movedAside;
     bool persistent = true;
     Db db;
     Stmt has, read, write, remove, begin, commit, rollback;
@@ -66,23 +88,31 @@ struct PreferenceStore::Impl {
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
-        throw PreferenceStoreError(location, what + ": " + sqlite3_errmsg(db.get()));
+        throw PreferenceStoreError(location, what + ": " + sqlite3_errmsg(db.get()),
+                                   FailureOf(sqlite3_extended_errcode(db.get())));
     }
 
     void Exec(const char* sql) {
         char* message = nullptr;
-        if (sqlite3_exec(db.get(), sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        if (const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, &message);
+            rc != SQLITE_OK) {
             std::string reason = message != nullptr ? message : sqlite3_errmsg(db.get());
             sqlite3_free(message);
-            throw PreferenceStoreError(location, reason);
+            throw PreferenceStoreError(location, reason, FailureOf(rc));
         }
     }
 
+    // A statement of our own schema that does not prepare means a foreign table of that name.
     Stmt Prepare(const char* sql) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
-            SQLITE_OK) {
-            Fail("cannot prepare a statement");
+        if (const int rc =
+                sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+            rc != SQLITE_OK) {
+            const StoreFailure failure =
+                (rc & 0xff) == SQLITE_ERROR ? StoreFailure::NotADatabase : FailureOf(rc);
+            throw PreferenceStoreError(
+                location, std::string("cannot prepare a statement: ") + sqlite3_errmsg(db.get()),
+                failure);
         }
         return Stmt(stmt);
     }
@@ -153,8 +183,9 @@ struct PreferenceStore::Impl {
         StmtUse use(commit.get());
         if (sqlite3_step(use.get()) != SQLITE_DONE) {
             const std::string reason = sqlite3_errmsg(db.get());
+            const StoreFailure failure = FailureOf(sqlite3_extended_errcode(db.get()));
             Abandon();
-            throw PreferenceStoreError(location, "cannot commit: " + reason);
+            throw PreferenceStoreError(location, "cannot commit: " + reason, failure);
         }
         inTransaction = false;
     }
@@ -183,10 +214,10 @@ std::unique_ptr<PreferenceStore::Impl> OpenImpl(const std::string& location, boo
     impl->db.reset(raw);
     if (rc != SQLITE_OK) {
         const std::string reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        throw PreferenceStoreError(location, "cannot open: " + reason);
+        throw PreferenceStoreError(location, "cannot open: " + reason, FailureOf(rc));
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
+    sqlite3_busy_timeout(raw, static_cast<int>(PreferenceStore::kOpenBusyTimeout.count()));
     if (persistent) {
         // WAL needs one sync per commit; FULL makes that sync part of every commit.
         impl->Exec("PRAGMA journal_mode=WAL");
@@ -200,7 +231,41 @@ std::unique_ptr<PreferenceStore::Impl> OpenImpl(const std::string& location, boo
     impl->begin = impl->Prepare("BEGIN IMMEDIATE");
     impl->commit = impl->Prepare("COMMIT");
     impl->rollback = impl->Prepare("ROLLBACK");
+    // Reading the table proves the file is a database: SQLite opens any file lazily.
+    {
+        Stmt probe = impl->Prepare("SELECT count(*) FROM prefs");
+        if (sqlite3_step(probe.get()) != SQLITE_ROW) {
+            impl->Fail("cannot read");
+        }
+    }
+    sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
     return impl;
+}
+
+// The first free name beside the file: FILE.unreadable, FILE.unreadable.2, ...
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path aside = file.string() + ".unreadable";
+    for (int n = 2; std::filesystem::exists(aside, error) && n < 10000; ++n) {
+        aside = file.string() + ".unreadable." + std::to_string(n);
+    }
+    return aside;
+}
+
+// Moves the database and its journal files aside; false when the rename fails.
+bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::filesystem::path extra = file.string() + suffix;
+        if (std::filesystem::exists(extra, error)) {
+            std::filesystem::rename(extra, aside.string() + suffix, error);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -214,8 +279,24 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         throw PreferenceStoreError(location,
                                    "cannot create the data directory: " + error.message());
     }
-    return std::unique_ptr<PreferenceStore>(
-        new PreferenceStore(OpenImpl(location, true, busyTimeout)));
+    try {
+        return std::unique_ptr<PreferenceStore>(
+            new PreferenceStore(OpenImpl(location, true, busyTimeout)));
+    } catch (const PreferenceStoreError& failure) {
+        if (failure.Failure() != StoreFailure::NotADatabase) {
+            throw;
+        }
+        const std::filesystem::path aside = AsideName(location);
+        if (!MoveAside(location, aside)) {
+            throw;
+        }
+        auto store = std::unique_ptr<PreferenceStore>(
+            new PreferenceStore(OpenImpl(location, true, busyTimeout)));
+        store->impl_->movedAside = location + " was not a database of this game (" +
+                                   failure.Reason() + "); kept as " + aside.string() +
+                                   ", and a new one was made";
+        return store;
+    }
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
@@ -240,6 +321,10 @@ const std::string& PreferenceStore::Location() const {
 
 bool PreferenceStore::IsPersistent() const {
     return impl_->persistent;
+}
+
+const std::string& PreferenceStore::MovedAside() const {
+    return impl_->movedAside;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
@@ -268,6 +353,41 @@ std::optional<int64_t> PreferenceStore::ReadInt(std::string_view key) {
             return std::nullopt;
         }
         return sqlite3_column_int64(use.get(), 0);
+    });
+}
+
+std::optional<std::string> PreferenceStore::ReadAnyAsText(std::string_view key) {
+    return impl_->Guard([&]() -> std::optional<std::string> {
+        StmtUse use(impl_->read.get());
+        if (!impl_->Lookup(use.get(), key)) {
+            return std::nullopt;
+        }
+        sqlite3_stmt* stmt = use.get();
+        switch (sqlite3_column_type(stmt, 0)) {
+            case SQLITE_NULL:
+                return std::string("NULL");
+            case SQLITE_BLOB: {
+                static constexpr char kHex[] = "0123456789ABCDEF";
+                const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt, 0));
+                const int size = sqlite3_column_bytes(stmt, 0);
+                std::string text = "X'";
+                for (int i = 0; i < size; ++i) {
+                    text += kHex[bytes[i] >> 4];
+                    text += kHex[bytes[i] & 0x0f];
+                }
+                return text + "'";
+            }
+            default: {
+                // SQLite's own conversion: integers and reals in decimal, text as it is.
+                const auto* text = sqlite3_column_text(stmt, 0);
+                const int size = sqlite3_column_bytes(stmt, 0);
+                if (text == nullptr) {
+                    return std::string();
+                }
+                return std::string(reinterpret_cast<const char*>(text),
+                                   static_cast<std::size_t>(size));
+            }
+        }
     });
 }
 

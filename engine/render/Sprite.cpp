@@ -5,9 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-
+#include "engine/files/BoundedFile.h"
 #include "engine/platform/Application.h"
 
 namespace Orlek::Engine {
@@ -158,7 +156,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::string path, float width, float heig
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path, std::string* error) {
     const std::string full = Application::ContentPath(path);
     auto fail = [&](const std::string& why) -> std::shared_ptr<Sprite> {
-        const std::string message = "art file '" + full + "': " + why;
+        const std::string message = "art file '" + Files::PrintableText(full) + "': " + why;
         if (error != nullptr) {
             *error = message;
         } else {
@@ -166,13 +164,12 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path, std::string* error
         }
         return nullptr;
     };
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        return fail("cannot be opened (missing?)");
+    std::string bytes;
+    try {
+        bytes = Files::ReadBoundedFile(full, Files::kMaxPictureBytes);
+    } catch (const Files::FileReadError& failure) {
+        return fail(Files::PrintableText(failure.Reason()));
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string bytes = buffer.str();
     float w = 0.0f;
     float h = 0.0f;
     if (EndsWith(full, ".svg")) {

@@ -37,6 +37,13 @@ public:
                             "Cannot find the next demo step!");
             }
             const DemoStep<Handle> step = MakeDemoStep(ids[moveNum], originalSet_, destinationSet_);
+            const std::size_t cast = originalSet_.size() + destinationSet_.size();
+            for (const int32_t index : ids[moveNum].boardingPassengersIndex) {
+                if (index < 0 || static_cast<std::size_t>(index) >= cast) {
+                    verdict.emptyEntries.push_back("step " + std::to_string(moveNum + 1) +
+                                                   ": index " + std::to_string(index));
+                }
+            }
             for (const Handle member : step.boardingPassengers1) {
                 if (member == nullptr || location_[Index(member)] == ObjectLocation::OnBoat) {
                     continue;
@@ -167,13 +174,24 @@ DemoVerdict ReplayDemo(const RiverLevel& level, std::span<const DemoStepId> step
     return DemoRun(level).Play(steps);
 }
 
+namespace {
+// The entries a demo skipped, as "; skipped: step 4: index 9 names no character".
+std::string EmptyEntries(const DemoVerdict& verdict) {
+    std::string text;
+    for (const std::string& entry : verdict.emptyEntries) {
+        text += (text.empty() ? "; skipped: " : ", ") + entry;
+    }
+    return text.empty() ? text : text + " (names no character)";
+}
+}  // namespace
+
 std::string Describe(const DemoVerdict& verdict) {
     if (verdict.Solved()) {
         std::string text = "solved in " + std::to_string(verdict.crossings) + " crossings";
         if (verdict.unusedSteps > 0) {
             text += " (" + std::to_string(verdict.unusedSteps) + " steps never played)";
         }
-        return text;
+        return text + EmptyEntries(verdict);
     }
     std::string text = "fails at step " + std::to_string(verdict.failedStep + 1) + ": ";
     if (verdict.fault == DemoFault::RuleBroken) {
@@ -186,7 +204,7 @@ std::string Describe(const DemoVerdict& verdict) {
     if (!verdict.who.empty()) {
         text += " (" + verdict.who + ")";
     }
-    return text;
+    return text + EmptyEntries(verdict);
 }
 
 }  // namespace Orlek::Tessaly::Rules

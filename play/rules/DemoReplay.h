@@ -44,6 +44,9 @@ struct DemoVerdict {
     std::string who;
     /// Authored steps left over after the winning crossing.
     std::size_t unusedSteps = 0;
+    /// Played steps with an index that names no character (its entry is skipped), as
+    /// "step 4: index 9".
+    std::vector<std::string> emptyEntries;
 
     bool Solved() const { return fault == DemoFault::None; }
 };

@@ -12,6 +12,7 @@
 
 #include "data/RunningModeChecks.h"
 #include "data/content/ContentLoader.h"
+#include "tests/data/BadContent.h"
 #include "tests/support/TempDir.h"
 
 namespace Orlek::Tessaly {
@@ -19,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Testing::TempDir;
-
-const fs::path kFixture = fs::path(TESSALY_SOURCE_DIR) / "tests/data/fixtures/content";
 
 TEST(ContentLoader, ShippedContentLoads) {
     const GameContent content = LoadContent(fs::path(TESSALY_SOURCE_DIR) / "content");
@@ -71,40 +70,6 @@ TEST(ContentLoader, FixtureValuesAndDefaults) {
     EXPECT_TRUE(level.DepartureCheck());
 }
 
-// One change to the fixture and the message it must give, with the file relative to the folder.
-struct BadContent {
-    const char* file;
-    const char* pointer;  // JSON pointer to change; null: replace the whole file by `value`
-    const char* value;    // JSON to put there; null: remove the field (or the file)
-    const char* message;
-};
-
-void Apply(const fs::path& dir, const BadContent& bad) {
-    const fs::path file = dir / bad.file;
-    if (bad.pointer == nullptr) {
-        if (bad.value == nullptr) {
-            fs::remove_all(file);
-        } else {
-            std::ofstream(file, std::ios::trunc) << bad.value;
-        }
-        return;
-    }
-    nlohmann::ordered_json json;
-    std::ifstream(file) >> json;
-    const nlohmann::ordered_json::json_pointer pointer(bad.pointer);
-    if (bad.value == nullptr) {
-        auto& parent = json[pointer.parent_pointer()];
-        if (parent.is_array()) {
-            parent.erase(std::stoul(pointer.back()));
-        } else {
-            parent.erase(pointer.back());
-        }
-    } else {
-        json[pointer] = nlohmann::ordered_json::parse(bad.value);
-    }
-    std::ofstream(file, std::ios::trunc) << json.dump(2);
-}
-
 TEST(ContentLoader, BadContentNamesFileAndField) {
     const BadContent cases[] = {
         {"settings.json", nullptr, nullptr, "settings.json: cannot open the file"},
@@ -136,12 +101,6 @@ TEST(ContentLoader, BadContentNamesFileAndField) {
          "levels/level_01.json: charactersConfig[3].slotInBoat: takes 3 seats but the boat has 2"},
         {"levels/level_01.json", "/charactersConfig", "[]",
          "levels/level_01.json: charactersConfig: the level has no characters"},
-        {"levels/level_01.json", "/demoStepIds/3/boardingPassengersIndex/1", "4",
-         "levels/level_01.json: demoStepIds[3].boardingPassengersIndex[1]: index 4 names no "
-         "character; the level has 4 (0 to 3)"},
-        {"levels/level_01.json", "/demoStepIds/0/boardingPassengersIndex/0", "-1",
-         "levels/level_01.json: demoStepIds[0].boardingPassengersIndex[0]: index -1 names no "
-         "character; the level has 4 (0 to 3)"},
         {"levels/level_01.json", "/nextLevelId", "9",
          "levels/level_01.json: nextLevelId: no level has id 9"},
         {"levels/level_02.json", "/levelId", "1",

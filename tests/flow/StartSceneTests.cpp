@@ -137,11 +137,39 @@ TEST_F(StartSceneTest, FirstRunStartsOnLevelOneAndALaterRunOnTheStoredLevel) {
     EXPECT_EQ(records->levels->CurrLevelMaster().LevelId(), 1);
     EXPECT_EQ(records->levels->FindLevelData(1)->GetLevelStatus(), LevelStatus::Undone);
     records->userData->SetCurrentLevelId(3);
+    records->levels->FindLevelData(3)->UpdateLevelStatus(LevelStatus::Undone);
+    records->levels->FindLevelData(3)->SaveData();
 
     Launch(4);
     EXPECT_EQ(records->levels->CurrLevelMaster().LevelId(), 1);  // nothing loaded yet
     runtime->Step(kDt);
     EXPECT_EQ(records->levels->CurrLevelMaster().LevelId(), 3);
+}
+
+// A stored current level that is gone or still locked falls back to the last unlocked one,
+// except in the modes that open every level.
+TEST_F(StartSceneTest, AStoredLevelThatIsMissingOrLockedFallsBack) {
+    const struct {
+        int storedLevel;
+        RunningMode mode;
+        int expected;
+    } cases[] = {{3, RunningMode::Production, 2},
+                 {99, RunningMode::Production, 2},
+                 {3, RunningMode::Development, 3},
+                 {99, RunningMode::Development, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedLevel);
+        GameSettingFields fields = Settings();
+        fields.runningMode = c.mode;
+        Launch(4, fields);
+        runtime->Step(kDt);
+        records->levels->FindLevelData(2)->UpdateLevelStatus(LevelStatus::Undone);
+        records->levels->FindLevelData(2)->SaveData();
+        records->userData->SetCurrentLevelId(c.storedLevel);
+        Launch(4, fields);
+        runtime->Step(kDt);
+        EXPECT_EQ(records->levels->CurrLevelMaster().LevelId(), c.expected);
+    }
 }
 
 TEST_F(StartSceneTest, ServicesAreToldProductionOnlyInProductionMode) {

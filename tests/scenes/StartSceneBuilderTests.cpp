@@ -67,6 +67,11 @@ TEST_F(StartSceneBuilderTest, HandsOverAfterThreeSecondsAndALaterRunResumesTheSt
         auto data = CreateGameData(fs::path(TESSALY_SOURCE_DIR) / "content", dataDir);
         data->userData->LoadData(*data->content.settings);
         data->userData->SetCurrentLevelId(2);
+        // Only an unlocked level is resumed.
+        LevelData1SO* second = data->levelDataMain->FindLevelData(2);
+        second->LoadData(*data->content.settings);
+        second->UpdateLevelStatus(LevelStatus::Undone);
+        second->SaveData();
     }
     EXPECT_EQ(Run(), 2);
 }

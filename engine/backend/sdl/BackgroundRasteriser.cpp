@@ -3,8 +3,7 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
-#include <sstream>
+#include "engine/files/BoundedFile.h"
 
 namespace Orlek::Engine {
 
@@ -59,12 +58,15 @@ size_t BackgroundRasteriser::outstanding() const {
 
 BackgroundRasteriser::Surface BackgroundRasteriser::Rasterise(const std::string& path, int w, int h,
                                                               std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    const std::string text = content.str();
+    std::string text;
+    try {
+        text = Files::ReadBoundedFile(path, Files::kMaxPictureBytes);
+    } catch (const Files::FileReadError& e) {
+        error = e.what();
+        return nullptr;
+    }
     // SDL_image leaks on input that is not SVG at all, so such files never reach it.
-    if (!in || text.find("<svg") == std::string::npos) {
+    if (text.find("<svg") == std::string::npos) {
         error = "not an SVG picture";
         return nullptr;
     }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/files/BoundedFile.h"
+
 namespace Orlek::Engine {
 
 namespace {
@@ -74,10 +76,21 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& path) {
     if (failed_.count(path) != 0) {
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // Through the bounded reader: a sound path may name a FIFO or a huge file.
+    std::string bytes;
+    try {
+        bytes = Files::ReadBoundedFile(path, Files::kMaxSoundBytes);
+    } catch (const Files::FileReadError& error) {
+        std::fprintf(stderr, "sound file %s\n", error.what());
+        failed_.insert(path);
+        return nullptr;
+    }
+    // The chunk is decoded in full, so the bytes may go once it is loaded.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (chunk == nullptr) {
-        std::fprintf(stderr, "sound file '%s': cannot be played: %s\n", path.c_str(),
-                     Mix_GetError());
+        std::fprintf(stderr, "sound file '%s': cannot be played: %s\n",
+                     Files::PrintableText(path).c_str(), Mix_GetError());
         failed_.insert(path);
         return nullptr;
     }

@@ -210,6 +210,32 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
                            Color::ToByte(quad.color.b));
     SDL_SetTextureAlphaMod(texture, Color::ToByte(quad.color.a));
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    // A picture drawn far larger than the output (hostile art) is cut to the visible part first:
+    // the software renderer would otherwise scale it whole, which takes seconds a frame.
+    const float outW = static_cast<float>(outputW_);
+    const float outH = static_cast<float>(outputH_);
+    if (quad.angle == 0.0f && outW > 0.0f && outH > 0.0f && dst.w * dst.h > 16.0f * outW * outH) {
+        const float x0 = std::max(dst.x, 0.0f);
+        const float y0 = std::max(dst.y, 0.0f);
+        const float x1 = std::min(dst.x + dst.w, outW);
+        const float y1 = std::min(dst.y + dst.h, outH);
+        if (x1 <= x0 || y1 <= y0) {
+            return;
+        }
+        const float ux = static_cast<float>(src.w) / dst.w;
+        const float uy = static_cast<float>(src.h) / dst.h;
+        // A flipped picture shows the mirrored part of its texture at the same place.
+        const float left = quad.flipX ? dst.x + dst.w - x1 : x0 - dst.x;
+        const float top = quad.flipY ? dst.y + dst.h - y1 : y0 - dst.y;
+        const SDL_Rect part{src.x + static_cast<int>(left * ux), src.y + static_cast<int>(top * uy),
+                            std::max(1, static_cast<int>(std::ceil((x1 - x0) * ux))),
+                            std::max(1, static_cast<int>(std::ceil((y1 - y0) * uy)))};
+        const SDL_FRect shown{x0, y0, static_cast<float>(part.w) / ux,
+                              static_cast<float>(part.h) / uy};
+        SDL_RenderCopyExF(renderer_, texture, &part, &shown, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
     if (quad.angle == 0.0f && flip == 0) {
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/files/BoundedFile.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/RichText.h"
 
@@ -104,10 +105,25 @@ TTF_Font* TextPainter::Font(const std::string& file, int pixelSize) {
         it->second.lastFrame = frame_;
         return it->second.font.get();
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    // SDL_ttf reads the font lazily from its source, so the bytes stay as long as the file is
+    // in use; they are read once, through the bounded reader.
+    auto& bytes = fontBytes_[path];
+    if (!bytes) {
+        try {
+            bytes = std::make_shared<const std::string>(
+                Files::ReadBoundedFile(path, Files::kMaxFontBytes));
+        } catch (const Files::FileReadError& error) {
+            std::fprintf(stderr, "font file %s\n", error.what());
+            fontBytes_.erase(path);
+            failedFonts_.insert(path);
+            return nullptr;
+        }
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* font = rw != nullptr ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (font == nullptr) {
-        std::fprintf(stderr, "font file '%s': cannot be opened: %s\n", path.c_str(),
-                     TTF_GetError());
+        std::fprintf(stderr, "font file '%s': cannot be opened: %s\n",
+                     Files::PrintableText(path).c_str(), TTF_GetError());
         failedFonts_.insert(path);
         return nullptr;
     }

@@ -74,6 +74,9 @@ private:
     };
     // Each open size keeps the font file open, so scaling animations must not pile them up.
     static constexpr size_t kMaxOpenFonts = 24;
+    // Font file contents by path, shared by every open size of that file; declared before the
+    // fonts so that it outlives them.
+    std::map<std::string, std::shared_ptr<const std::string>> fontBytes_;
     std::map<std::pair<std::string, int>, OpenFont> fonts_;
     std::set<std::string> failedFonts_;
     std::map<std::tuple<std::string, int, std::string>, Glyphs> glyphs_;

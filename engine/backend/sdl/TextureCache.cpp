@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+#include "engine/files/BoundedFile.h"
 
 namespace Orlek::Engine {
 
@@ -15,17 +18,49 @@ bool IsSvg(const std::string& path) {
                                 path.compare(path.size() - 4, 4, ".SVG") == 0);
 }
 
+// A PNG is decoded at its own size, so its header must promise a size the cache will hold.
+bool PngFits(const std::string& bytes) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0) {
+        return false;
+    }
+    auto be32 = [&](std::size_t at) {
+        uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return v;
+    };
+    const uint32_t w = be32(16);
+    const uint32_t h = be32(20);
+    return w > 0 && h > 0 && w <= static_cast<uint32_t>(TextureCache::kMaxRasterSide) &&
+           h <= static_cast<uint32_t>(TextureCache::kMaxRasterSide);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes)
     : renderer_(renderer), budget_(budgetBytes) {}
+
+void TextureCache::CapRasterSize(int& pixelW, int& pixelH) {
+    pixelW = std::max(1, pixelW);
+    pixelH = std::max(1, pixelH);
+    const int longest = std::max(pixelW, pixelH);
+    if (longest > kMaxRasterSide) {
+        // Keep the aspect; the picture is drawn scaled up from the capped raster.
+        const double factor = static_cast<double>(kMaxRasterSide) / longest;
+        pixelW = std::clamp(static_cast<int>(pixelW * factor), 1, kMaxRasterSide);
+        pixelH = std::clamp(static_cast<int>(pixelH * factor), 1, kMaxRasterSide);
+    }
+}
 
 TextureCache::Key TextureCache::KeyOf(const Sprite& sprite, int pixelW, int pixelH) {
     // PNG pixels are what they are; one texture serves every size.
     if (!IsSvg(sprite.path())) {
         return {sprite.path(), 0, 0};
     }
-    return {sprite.path(), std::max(1, pixelW), std::max(1, pixelH)};
+    CapRasterSize(pixelW, pixelH);
+    return {sprite.path(), pixelW, pixelH};
 }
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
@@ -218,14 +253,32 @@ SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, si
         std::string error;
         surface = BackgroundRasteriser::Rasterise(sprite.path(), pixelW, pixelH, error);
         if (!surface) {
-            std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", sprite.path().c_str(),
-                         error.c_str());
+            std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n",
+                         Files::PrintableText(sprite.path()).c_str(), error.c_str());
             return nullptr;
         }
     } else {
-        surface.reset(IMG_Load(sprite.path().c_str()));
+        std::string bytesRead;
+        try {
+            bytesRead = Files::ReadBoundedFile(sprite.path(), Files::kMaxPictureBytes);
+        } catch (const Files::FileReadError& error) {
+            std::fprintf(stderr, "art file %s\n", error.what());
+            return nullptr;
+        }
+        const std::string shownPath = Files::PrintableText(sprite.path());
+        if (!PngFits(bytesRead)) {
+            std::fprintf(stderr,
+                         "art file '%s': cannot be drawn: not a PNG of at most %dx%d pixels\n",
+                         shownPath.c_str(), kMaxRasterSide, kMaxRasterSide);
+            return nullptr;
+        }
+        if (SDL_RWops* rw =
+                SDL_RWFromConstMem(bytesRead.data(), static_cast<int>(bytesRead.size()))) {
+            surface.reset(IMG_LoadTyped_RW(rw, 0, "PNG"));
+            SDL_RWclose(rw);
+        }
         if (!surface) {
-            std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", sprite.path().c_str(),
+            std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", shownPath.c_str(),
                          IMG_GetError());
             return nullptr;
         }

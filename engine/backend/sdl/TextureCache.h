@@ -18,6 +18,9 @@ namespace Orlek::Engine {
 /// SDL textures for sprites, keyed by file and pixel size; least recently used go first.
 class TextureCache {
 public:
+    /// The longest side a picture is rasterised at, whatever size it is drawn or declared at.
+    static constexpr int kMaxRasterSide = 2048;
+
     explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = 256u << 20);
     /// The sprite's texture at about `pixelW` x `pixelH`, or null when the file cannot be read
     /// (reported once per file on stderr). SVG is rasterised at that size, PNG at its own.
@@ -73,6 +76,7 @@ private:
     };
     using Key = std::tuple<std::string, int, int>;
 
+    static void CapRasterSize(int& pixelW, int& pixelH);
     SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
     Entry& Store(const Key& key, SDL_Texture* texture, size_t bytes);

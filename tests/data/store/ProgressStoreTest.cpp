@@ -1,6 +1,7 @@
 // The stored records through their owners: first run, old and bad records, running modes,
 // exact stored texts and keys.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <fstream>
@@ -217,36 +218,75 @@ TEST_F(ProgressStore, CurrentLevelFollowsKnownIdsOnly) {
     EXPECT_THROW(empty.CurrLevelMaster(), std::out_of_range);
 }
 
-// A stored text that is not a valid record loads as new, and the text is kept aside.
+// Runs one statement on the database file, as another program (or a damaged disk) might.
+void RunSql(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The key of the n-th kept copy (1-based): KEY.corrupt, KEY.corrupt.2, ...
+std::string CopyKey(const std::string& key, int n) {
+    return key + ".corrupt" + (n == 1 ? "" : "." + std::to_string(n));
+}
+
+// A stored entry that is not a valid record (bad text, wrong types, values outside the game's
+// range) loads as new; each bad entry is kept aside under its own numbered copy.
 TEST_F(ProgressStore, CorruptRecordsLoadAsNewAndAreKeptAside) {
     const auto settings = Settings(RunningMode::Production);
-    for (const char* bad : {"not json", R"({"levelId":2,)", "[1,2]", "null", R"({"keys":"many"})",
-                            R"({"keys":1.5})", R"({"sfxOn":1})", R"({"keys":4294967296})"}) {
+    int copies = 0;
+    for (const char* bad :
+         {"not json", R"({"levelId":2,)", "[1,2]", "null", R"({"keys":"many"})", R"({"keys":1.5})",
+          R"({"sfxOn":1})", R"({"keys":4294967296})", R"({"keys":-5})", R"({"lastRewardedDay":8})",
+          R"({"lastRewardedDay":100})", R"({"lastRewardedDay":-1})", R"({"levelId":0})",
+          R"({"maxLevelId":-3})"}) {
         store->WriteText("userData_7", bad);
         store->Flush();
         UserDataSO user(settings, *store);
         user.LoadData(*settings);
         EXPECT_EQ(user.GetKeyValue(), 5) << bad;
         EXPECT_TRUE(user.IsSfxOn()) << bad;
-        EXPECT_EQ(Stored("userData_7.corrupt"), bad);
+        EXPECT_EQ(Stored(CopyKey("userData_7", ++copies)), bad);
         EXPECT_FALSE(Stored("userData_7").has_value()) << bad;
     }
-    for (const char* bad :
-         {R"({"id":2,"status":3})", R"({"status":-1})", R"({"boughtDemo":"yes"})"}) {
+    EXPECT_EQ(Stored(CopyKey("userData_7", 1)), "not json") << "earlier copies stay";
+    copies = 0;
+    for (const char* bad : {R"({"id":2,"status":3})", R"({"status":-1})", R"({"boughtDemo":"yes"})",
+                            R"({"id":3})", R"({"id":1})", R"({"moveNum":-5})"}) {
         store->WriteText("LevelData_2", bad);
         store->Flush();
         LevelDataMainSO levels = Levels({2}, *store);
         levels.LoadData(*settings);
         EXPECT_EQ(levels.CurrLevelMaster().GetLevelStatus(), LevelStatus::Locked) << bad;
         EXPECT_FALSE(levels.CurrLevelMaster().HasBoughtDemo()) << bad;
-        EXPECT_EQ(Stored("LevelData_2.corrupt"), bad);
+        EXPECT_EQ(Stored(CopyKey("LevelData_2", ++copies)), bad);
     }
-    // An integer where a record should be is kept as the integer.
-    store->WriteInt("LevelData_2", 17);
-    store->Flush();
-    LevelDataMainSO levels = Levels({2}, *store);
-    levels.LoadData(*settings);
-    EXPECT_EQ(PreferenceStore::Open(dir.Path())->ReadInt("LevelData_2.corrupt"), 17);
+}
+
+// Values that are not text at all are kept too, as text.
+TEST_F(ProgressStore, EntriesThatAreNotTextAreKeptAsText) {
+    const auto settings = Settings(RunningMode::Production);
+    struct Case {
+        const char* sql;
+        const char* kept;
+    } const cases[] = {
+        {"INSERT OR REPLACE INTO prefs VALUES('LevelData_2', 17)", "17"},
+        {"INSERT OR REPLACE INTO prefs VALUES('LevelData_2', 2.5)", "2.5"},
+        {"INSERT OR REPLACE INTO prefs VALUES('LevelData_2', x'00ff7b')", "X'00FF7B'"},
+        {"INSERT OR REPLACE INTO prefs VALUES('LevelData_2', NULL)", "NULL"},
+    };
+    int copies = 0;
+    for (const Case& c : cases) {
+        store.reset();
+        RunSql(dir.Path() / PreferenceStore::kFileName, c.sql);
+        store = PreferenceStore::Open(dir.Path());
+        LevelDataMainSO levels = Levels({2}, *store);
+        levels.LoadData(*settings);
+        EXPECT_EQ(levels.CurrLevelMaster().GetLevelStatus(), LevelStatus::Locked) << c.sql;
+        EXPECT_EQ(Stored(CopyKey("LevelData_2", ++copies)), c.kept) << c.sql;
+        EXPECT_FALSE(store->HasKey("LevelData_2")) << c.sql;
+    }
 }
 
 TEST_F(ProgressStore, AClaimTimePastJanuary2038IsStoredAndLoadedWhole) {

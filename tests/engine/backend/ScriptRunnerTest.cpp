@@ -53,6 +53,16 @@ TEST(ScriptParse, BadLinesNameFileAndLineNumber) {
         {"expect Title visible\n", "s.txt:1:", "'visible'"},
         {"quit now\n", "s.txt:1:", "no arguments"},
         {"wait 1\r\njump 3\r\n", "s.txt:2:", "unknown command 'jump'"},
+        // Numbers are plain decimal, finite and within bounds.
+        {"wait 1e30\n", "s.txt:1:", "seconds"},
+        {"wait 0x10\n", "s.txt:1:", "seconds"},
+        {"wait inf\n", "s.txt:1:", "seconds"},
+        {"wait nan\n", "s.txt:1:", "seconds"},
+        {"wait 1.5.2\n", "s.txt:1:", "seconds"},
+        {"wait 86400.5\n", "s.txt:1:", "more than a day"},
+        {"tap 1e3 20\n", "s.txt:1:", "two numbers"},
+        {"tap 200000 20\n", "s.txt:1:", "too far outside"},
+        {"wait 1\njump\x1b[2J\n", "s.txt:2:", "jump\\x1b[2J"},
     };
     for (const Case& c : cases) {
         const Script s = Script::Parse(c.text, "s.txt");
@@ -62,6 +72,8 @@ TEST(ScriptParse, BadLinesNameFileAndLineNumber) {
     }
     EXPECT_NE(Script::Load("/no/such/script.txt").error.find("/no/such/script.txt"),
               std::string::npos);
+    EXPECT_NE(Script::Load("/dev/zero").error.find("is a device, not a file"), std::string::npos);
+    EXPECT_TRUE(Script::Parse("wait 86400\nwait 0.25\nwait .5\ntap -3 +4\n", "s.txt").ok());
 }
 
 // A scene with a button that counts into a text, a hidden object and a second "Label".

@@ -1,5 +1,8 @@
 // The SQLite preference store: values, persistence across reopen, hostile keys, open failures.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <functional>
+#include <iterator>
 
 #include <filesystem>
 #include <fstream>
@@ -85,16 +88,70 @@ TEST(PreferenceStore, OpenFailuresNameThePathAndTheReason) {
             EXPECT_FALSE(error.Reason().empty());
         }
     }
-    {
-        // Something that is not a database sits where the store should be.
-        std::filesystem::create_directories(dir.Path() / "junk");
-        std::ofstream(dir.Path() / "junk" / "prefs.sqlite3") << std::string(4096, 'j');
-        try {
-            PreferenceStore::Open(dir.Path() / "junk");
-            FAIL() << "opened a file that is not a database";
-        } catch (const PreferenceStoreError& error) {
-            EXPECT_NE(error.Reason().find("not a database"), std::string::npos) << error.what();
-        }
+}
+
+// A file that cannot be the game's store is moved aside (numbered, never deleted or
+// overwritten) and a fresh store is made in its place.
+TEST(PreferenceStore, AFileThatIsNotTheGamesStoreIsMovedAside) {
+    TempDir dir;
+    const auto file = dir.Path() / "prefs.sqlite3";
+    const auto write = [&](const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool foreign = false;
+    };
+    const Case cases[] = {
+        {"junk", [&] { write(std::string(4096, 'j')); }},
+        {"zero-filled", [&] { write(std::string(8192, '\0')); }},
+        {"truncated",
+         [&] {
+             {
+                 auto store = PreferenceStore::Open(dir.Path());
+                 store->WriteText("k", std::string(20000, 'v'));
+             }
+             std::filesystem::resize_file(file, 1500);
+         }},
+        {"foreign schema",
+         [&] {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "CREATE TABLE prefs(a, b, c)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        c.make();
+        const std::string before = read(file);
+        auto store = PreferenceStore::Open(dir.Path());
+        ++n;
+        const std::string aside =
+            file.string() + ".unreadable" + (n == 1 ? "" : "." + std::to_string(n));
+        // The foreign database was still opened (and switched to WAL) before it was refused.
+        const std::string kept = read(aside);
+        EXPECT_TRUE(c.foreign ? kept.find("CREATE TABLE prefs(a, b, c)") != std::string::npos
+                              : kept == before)
+            << c.what;
+        EXPECT_NE(store->MovedAside().find(file.string() + " was not a database of this game"),
+                  std::string::npos)
+            << store->MovedAside();
+        EXPECT_NE(store->MovedAside().find("kept as " + aside), std::string::npos) << c.what;
+        store->WriteText("k", "fresh");
+        store->Flush();
+        EXPECT_EQ(store->ReadText("k"), "fresh");
+        store.reset();
+        EXPECT_EQ(PreferenceStore::Open(dir.Path())->MovedAside(), "") << "a good store stays";
+        std::filesystem::remove(file);
+        std::filesystem::remove(file.string() + "-wal");
+        std::filesystem::remove(file.string() + "-shm");
     }
 }
 

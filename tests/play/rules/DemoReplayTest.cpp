@@ -113,6 +113,20 @@ TEST(DemoReplay, ABoardingFaultNamesTheCharacter) {
               "fails at step 3: \"Passenger is not at the same bank with the boat!\" (Goat 2)");
 }
 
+// An index that names no character leaves an empty entry: skipped, and reported by step.
+TEST(DemoReplay, AnIndexNamingNoCharacterIsSkippedAndReported) {
+    const auto solved =
+        Replay(WolfGoatCabbage(), {{0, 2}, {0, 9}, {0, 1}, {0, 2}, {0, 3}, {-1, 0}, {0, 2}});
+    EXPECT_TRUE(solved.Solved());
+    EXPECT_EQ(Rules::Describe(solved),
+              "solved in 7 crossings; skipped: step 2: index 9, step 6: index -1 (names no "
+              "character)");
+    // Without the wolf (index 4 is past the cast) the demo no longer wins.
+    const auto failed = Replay(WolfGoatCabbage(), {{0, 2}, {0}, {0, 4}});
+    EXPECT_FALSE(failed.Solved());
+    EXPECT_EQ(failed.emptyEntries, (std::vector<std::string>{"step 3: index 4"}));
+}
+
 TEST(DemoReplay, IndicesCountTheOriginalBankFirst) {
     // Cast order: goat (far bank), farmer, wolf. Index 0 is the farmer, 1 the wolf, 2 the goat.
     auto level = Level({{Goat, 0, false, 1, true}, {Farmer, 0, true}, {Wolf}}, {});
