@@ -7,6 +7,6 @@ if(TARGET tessaly)
     add_test(NAME tessaly.soak
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/soak.py $<TARGET_FILE:tessaly>
                      ${CMAKE_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/soak-test 1 200)
-    set_tests_properties(tessaly.soak PROPERTIES TIMEOUT 600)
+    set_tests_properties(tessaly.soak PROPERTIES TIMEOUT 1200)
   endif()
 endif()

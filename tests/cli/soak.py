@@ -6,6 +6,7 @@ only records the game could have written, and the game must exit cleanly.
 Usage: soak.py TESSALY CONTENT WORK [SESSIONS_PER_LEVEL] [TAPS]
 Deterministic: the taps and the game's own random numbers come from fixed seeds.
 """
+import concurrent.futures
 import json
 import os
 import random
@@ -111,6 +112,30 @@ def script_for(rng, taps):
     return "\n".join(lines) + "\n"
 
 
+def run_session(tessaly, content, work, version, level_ids, taps, level, session):
+    """Plays one seeded session; returns what went wrong, or None."""
+    rng = random.Random(level * 1000 + session)
+    data = os.path.join(work, "level%d-%d" % (level, session))
+    os.makedirs(data)
+    store = os.path.join(data, "prefs.sqlite3")
+    seed_store(store, version, level, rng)
+    script = os.path.join(data, "script.txt")
+    with open(script, "w") as f:
+        f.write(script_for(rng, taps))
+    run = subprocess.run(
+        [tessaly, "--headless", "--content", content, "--data-dir", data, "--script",
+         script, "--fixed-dt", "0.05", "--window", "270x480", "--skip-min-loading",
+         "--seed", str(session + 1)],
+        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=600)
+    where = "level %d session %d" % (level, session)
+    if run.returncode != 0:
+        return "%s: exit status %d\n%s" % (where, run.returncode, run.stderr[-4000:])
+    if "cannot save" in run.stderr or "could not be saved" in run.stderr:
+        return "%s: a save failed\n%s" % (where, run.stderr[-4000:])
+    problem = check_store(store, version, level_ids)
+    return "%s: %s" % (where, problem) if problem else None
+
+
 def main():
     if len(sys.argv) < 4:
         print(__doc__)
@@ -124,31 +149,15 @@ def main():
         level_ids = set(json.load(f)["listLevelData"])
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    count = 0
-    for level in sorted(level_ids):
-        for session in range(sessions):
-            rng = random.Random(level * 1000 + session)
-            data = os.path.join(work, "level%d-%d" % (level, session))
-            os.makedirs(data)
-            store = os.path.join(data, "prefs.sqlite3")
-            seed_store(store, version, level, rng)
-            script = os.path.join(data, "script.txt")
-            with open(script, "w") as f:
-                f.write(script_for(rng, taps))
-            run = subprocess.run(
-                [tessaly, "--headless", "--content", content, "--data-dir", data, "--script",
-                 script, "--fixed-dt", "0.05", "--window", "270x480", "--skip-min-loading",
-                 "--seed", str(session + 1)],
-                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=600)
-            where = "level %d session %d" % (level, session)
-            if run.returncode != 0:
-                fail("%s: exit status %d\n%s" % (where, run.returncode, run.stderr[-4000:]))
-            if "cannot save" in run.stderr or "could not be saved" in run.stderr:
-                fail("%s: a save failed\n%s" % (where, run.stderr[-4000:]))
-            problem = check_store(store, version, level_ids)
-            if problem:
-                fail("%s: %s" % (where, problem))
-            count += 1
+    jobs = [(level, session) for level in sorted(level_ids) for session in range(sessions)]
+    # Sessions are independent, so they run side by side: the sanitizer build is slow.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        problems = list(pool.map(
+            lambda job: run_session(tessaly, content, work, version, level_ids, taps, *job), jobs))
+    for problem in problems:
+        if problem:
+            fail(problem)
+    count = len(jobs)
     print("soak: %d passed, 0 failed" % count)
     return 0
 
