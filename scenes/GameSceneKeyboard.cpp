@@ -1,9 +1,10 @@
-// Keyboard and mouse play in the game scene: the quit question, the focus and hover rings, and
-// the component that turns keys into taps.
+// Keyboard and mouse play: the quit question, the focus and hover rings, and the component that
+// turns keys into taps, for the game scene and every other scene a player meets.
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/KeyboardPlayBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "ui/UIHUD.h"
 #include "ui/UIKeyboardPlay.h"
@@ -91,8 +92,7 @@ void AddKeysHelp(Scene& scene, UISettings& settings) {
 
 }  // namespace
 
-void BuildKeyboardPlay(GameSceneParts& parts) {
-    Scene& scene = parts.scene;
+UIKeyboardPlay* BuildKeyboardPlay(Scene& scene, UIHUD* hud, UISettings* settings) {
     UIQuitPopup* quit = BuildQuitPopup(scene);
     // Over everything, popups and notices included.
     Transform* canvas = UiBuilder::CanvasRoot(scene, "FocusCanvas", 30)->transform();
@@ -101,16 +101,36 @@ void BuildKeyboardPlay(GameSceneParts& parts) {
         Ring(scene, "FocusRing", canvas, Color::FromBytes(0xff, 0xd5, 0x4f), 8.0f);
     keyboard->hoverRing = Ring(scene, "HoverRing", canvas, Color{1.0f, 1.0f, 1.0f, 0.7f}, 4.0f);
     keyboard->quitPopup = quit;
-    if (parts.settingsPopup != nullptr) {
-        AddKeysHelp(scene, *parts.settingsPopup);
+    if (settings != nullptr) {
+        AddKeysHelp(scene, *settings);
     }
-    if (parts.hud != nullptr) {
-        if (Button* go = parts.hud->goButton.Get()) {
+    if (hud != nullptr) {
+        if (Button* go = hud->goButton.Get()) {
             keyboard->goButton = go->gameObject();
         }
-        keyboard->resetButton =
-            parts.hud->gameObject()->FindChild("Bottom/BottomNormal/ResetButton");
+        keyboard->resetButton = hud->gameObject()->FindChild("Bottom/BottomNormal/ResetButton");
     }
+    return keyboard;
+}
+
+UIKeyboardPlay* BuildKeyboardPlayForScene(Scene& scene) {
+    UIHUD* hud = nullptr;
+    UISettings* settings = nullptr;
+    // Only this scene's objects: while it loads in the background the previous scene still
+    // has its own HUD.
+    for (GameObject* root : scene.rootGameObjects()) {
+        if (hud == nullptr) {
+            hud = root->GetComponentInChildren<UIHUD>(true);
+        }
+        if (settings == nullptr) {
+            settings = root->GetComponentInChildren<UISettings>(true);
+        }
+    }
+    return BuildKeyboardPlay(scene, hud, settings);
+}
+
+void BuildKeyboardPlay(GameSceneParts& parts) {
+    BuildKeyboardPlay(parts.scene, parts.hud, parts.settingsPopup);
 }
 
 }  // namespace Orlek::Tessaly

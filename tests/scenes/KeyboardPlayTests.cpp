@@ -3,6 +3,7 @@
 // is Go while a seated character takes its own taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/input/TapTargets.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/FindObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -115,8 +117,26 @@ TEST_F(KeyboardPlayTest, TabGoesOverWhatATapReachesInSceneOrderAndEnterTapsIt) {
     Press(Key::Tab, true);
     EXPECT_EQ(Keyboard().focused(), Named("Boat"));
     Press(Key::Tab, true);
+    ASSERT_NE(Keyboard().focused(), nullptr);
+    // Round to the last control on the screen: the rewarded offer parked off the right edge
+    // comes later in the scene but no finger reaches it there.
+    EXPECT_EQ(Keyboard().focused(), Named("GoButton")) << "Shift+Tab wraps round";
+    Engine::GameObject* offer = Named("UISuggestRewardedPopup")->FindChild("ViewAdsButton");
+    ASSERT_NE(offer, nullptr);
+    Engine::Rect parked;
+    ASSERT_TRUE(Engine::ScreenRectOf(*offer, parked));
+    ASSERT_GT(parked.center().x, static_cast<float>(Engine::Screen::width()));
     const std::vector<Engine::GameObject*> targets = Engine::TapTargets();
-    EXPECT_EQ(Keyboard().focused(), targets.back()) << "Shift+Tab wraps round";
+    ASSERT_NE(std::find(targets.begin(), targets.end(), offer), targets.end())
+        << "nothing covers the parked offer";
+    // Once round: back to the Go button without passing the offer.
+    size_t steps = 0;
+    do {
+        Press(Key::Tab);
+        ASSERT_NE(Keyboard().focused(), offer) << "Tab skips the parked offer";
+    } while (Keyboard().focused() != Named("GoButton") && ++steps <= targets.size());
+    ASSERT_EQ(Keyboard().focused(), Named("GoButton"));
+    EXPECT_EQ(steps + 1, targets.size() - 1) << "every other control once";
 
     // The arrows go to the nearest control that way; nothing lies left of the leftmost.
     Engine::GameObject* from = Keyboard().focused();
