@@ -1,7 +1,11 @@
 // The record's id comes from the definition at creation and its key never changes after.
 #include "data/store/LevelData1SO.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Orlek::Tessaly {
@@ -21,11 +25,47 @@ LevelPersistent& LevelData1SO::PersistentData() {
     return *persistentData_;
 }
 
-void LevelData1SO::LoadData(const GameSettingSO& settings) {
-    PersistentData().Load(settings);
+namespace {
+std::string BestKey(int32_t levelId) {
+    return "LevelBest_" + std::to_string(levelId);
 }
+}  // namespace
+
+void LevelData1SO::LoadData(const GameSettingSO& settings) {
+    LevelPersistent& record = PersistentData();
+    // A level without a record has no wins, so an earlier best (of a cleared store) is stale.
+    // A damaged record is kept aside by Load and its best stays.
+    if (!store_.HasKey(std::string(LevelPersistent::KEY_PREFIX) + std::to_string(LevelId()))) {
+        store_.Delete(BestKey(LevelId()));
+    }
+    record.Load(settings);
+}
+
 void LevelData1SO::SaveData() {
-    PersistentData().Save();
+    LevelPersistent& record = PersistentData();
+    if (record.status == LevelStatus::Done && record.moveNum > 0) {
+        const int32_t best = BestMoveNum();
+        if (store_.ReadInt(BestKey(LevelId())) != best) {
+            store_.WriteInt(BestKey(LevelId()), best);  // flushed with the record below
+        }
+    }
+    record.Save();
+}
+
+int32_t LevelData1SO::BestMoveNum() {
+    const LevelPersistent& record = PersistentData();
+    if (record.status != LevelStatus::Done) {
+        return 0;
+    }
+    int32_t best = std::max(record.moveNum, 0);
+    // Anything but a positive 32-bit count under the key is ignored (and replaced on the next
+    // win).
+    const std::optional<int64_t> stored = store_.ReadInt(BestKey(LevelId()));
+    if (stored && *stored > 0 && *stored <= std::numeric_limits<int32_t>::max() &&
+        (best == 0 || *stored < best)) {
+        best = static_cast<int32_t>(*stored);
+    }
+    return best;
 }
 
 LevelStatus LevelData1SO::GetLevelStatus() {

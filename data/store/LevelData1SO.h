@@ -47,6 +47,11 @@ public:
     /// Saves the level record.
     void SaveData();
 
+    /// The fewest moves of any win of this level, for the level list; 0 while it is not Done
+    /// or was never won by playing. The record keeps only the latest win's count, so the
+    /// fewest is kept beside it under "LevelBest_" + id (an integer), written by SaveData.
+    int32_t BestMoveNum();
+
     /// Locked, Undone or Done.
     LevelStatus GetLevelStatus();
     /// Whether the written hint has been bought.
