@@ -1,6 +1,7 @@
 // Keyboard and mouse play: the quit question, the focus and hover rings, and the component that
 // turns keys into taps, for the game scene and every other scene a player meets.
 #include <string>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "scenes/GameSceneParts.h"
@@ -17,6 +18,8 @@ using namespace Orlek::Engine;
 using UiBuilder::ChildBox;
 
 namespace {
+
+constexpr int kFocusSortingOrder = 2000;
 
 constexpr const char* kKeysHelp =
     "Keys: Tab or arrows move, Enter presses\n"
@@ -94,13 +97,25 @@ void AddKeysHelp(Scene& scene, UISettings& settings) {
 
 UIKeyboardPlay* BuildKeyboardPlay(Scene& scene, UIHUD* hud, UISettings* settings) {
     UIQuitPopup* quit = BuildQuitPopup(scene);
-    // Over everything, popups and notices included.
-    Transform* canvas = UiBuilder::CanvasRoot(scene, "FocusCanvas", 30)->transform();
+    // Over everything, popups, notices, the house advert and the review card included.
+    Transform* canvas =
+        UiBuilder::CanvasRoot(scene, "FocusCanvas", kFocusSortingOrder)->transform();
     auto* keyboard = canvas->gameObject()->AddComponent<UIKeyboardPlay>();
     keyboard->focusRing =
         Ring(scene, "FocusRing", canvas, Color::FromBytes(0xff, 0xd5, 0x4f), 8.0f);
     keyboard->hoverRing = Ring(scene, "HoverRing", canvas, Color{1.0f, 1.0f, 1.0f, 0.7f}, 4.0f);
     keyboard->quitPopup = quit;
+    // The layers over the popups, topmost first: Esc closes an advert once it may close, and
+    // puts the review card away.
+    const std::pair<const char*, const char*> overlays[] = {{"AdOverlay", "CloseButton"},
+                                                            {"ReviewCard", "NotNowButton"}};
+    for (const auto& [name, dismiss] : overlays) {
+        for (GameObject* root : scene.rootGameObjects()) {
+            if (root->name() == name) {
+                keyboard->overlays.push_back({root, dismiss});
+            }
+        }
+    }
     if (settings != nullptr) {
         AddKeysHelp(scene, *settings);
     }

@@ -101,6 +101,12 @@ bool UIKeyboardPlay::Press(GameObject* target) {
 }
 
 bool UIKeyboardPlay::Back() {
+    for (const Overlay& overlay : overlays) {
+        if (GameObject* root = overlay.root.Get(); root != nullptr && root->activeInHierarchy()) {
+            Press(FindActive(*root, overlay.dismiss));
+            return true;
+        }
+    }
     if (UIPopupBase* top = TopPopup()) {
         if (top->IsOpening()) {
             return true;

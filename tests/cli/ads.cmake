@@ -4,7 +4,7 @@
 # shows that fail, the level unlock in analytics.jsonl, the review card of level 2 shown once in
 # its period, the banner after level 2, and the rewarded-hint offer sliding in after three
 # failures, paying its own key number once taken and watched, sliding out unused, or spent
-# without pay when its advert fails to show.
+# without pay when its advert fails to show; and a house advert closed with keys.
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
@@ -14,7 +14,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     foreach(mode ads_rewarded_success:fill ads_rewarded_close_early:fill
                  ads_interstitial_next:fill ads_skip_offer:fill ads_nofill:nofill
                  ads_fail_show:fail-show review_level2:nofill ads_suggest_rewarded:fill
-                 ads_suggest_timeout:fill ads_suggest_fail_show:fail-show)
+                 ads_suggest_timeout:fill ads_suggest_fail_show:fail-show ads_keys_advert:fill)
       string(REPLACE ":" ";" parts "${mode}")
       list(GET parts 0 name)
       list(GET parts 1 fill)

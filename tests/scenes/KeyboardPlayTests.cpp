@@ -22,6 +22,7 @@
 #include "engine/scene/FindObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "play/Boat.h"
 #include "play/Passenger.h"
@@ -200,6 +201,34 @@ TEST_F(KeyboardPlayTest, EscClosesTheTopPopupOrAsksWhetherToQuit) {
     EXPECT_FALSE(runtime->quitRequested());
     Engine::TapObject(*Named("QuitButton"));
     EXPECT_TRUE(runtime->quitRequested());
+}
+
+// The rings show over every layer a player can meet, the house advert and the review card
+// included, and Esc goes to those layers first while they show.
+TEST_F(KeyboardPlayTest, TheRingsDrawOverEveryLayerAndEscGoesToTheOverlaysFirst) {
+    const Engine::Canvas* focus = Named("FocusCanvas")->GetComponent<Engine::Canvas>();
+    ASSERT_NE(focus, nullptr);
+    for (const Engine::Canvas* canvas : Engine::FindObjectsOfType<Engine::Canvas>(true)) {
+        if (canvas != focus && canvas->transform()->parent() == nullptr) {
+            EXPECT_LT(canvas->sortingOrder, focus->sortingOrder) << canvas->gameObject()->name();
+        }
+    }
+    ASSERT_EQ(Keyboard().overlays.size(), 2u);
+    EXPECT_EQ(Keyboard().overlays[0].root.Get(), Named("AdOverlay"));
+    EXPECT_EQ(Keyboard().overlays[1].root.Get(), Named("ReviewCard"));
+
+    // An overlay up (its close button not yet there): Esc neither closes the popup under it
+    // nor asks whether to quit.
+    Engine::TapObject(*Named("SettingsButton"));
+    Wait(0.4f);
+    ASSERT_TRUE(Popup<UISettings>().IsShowing());
+    Named("AdOverlay")->SetActive(true);
+    Press(Key::Escape);
+    EXPECT_TRUE(Popup<UISettings>().IsShowing());
+    EXPECT_FALSE(Popup<UIQuitPopup>().IsShowing());
+    Named("AdOverlay")->SetActive(false);
+    Press(Key::Escape);
+    EXPECT_FALSE(Popup<UISettings>().IsShowing());
 }
 
 TEST_F(KeyboardPlayTest, TheHullIsGoASeatedCharacterItselfAndHoverShowsWhichIsHit) {
