@@ -33,20 +33,28 @@ std::string BestKey(int32_t levelId) {
 
 void LevelData1SO::LoadData(const GameSettingSO& settings) {
     LevelPersistent& record = PersistentData();
+    const std::string bestKey = BestKey(LevelId());
     // A level without a record has no wins, so an earlier best (of a cleared store) is stale.
     // A damaged record is kept aside by Load and its best stays.
     if (!store_.HasKey(std::string(LevelPersistent::KEY_PREFIX) + std::to_string(LevelId()))) {
-        store_.Delete(BestKey(LevelId()));
+        store_.Delete(bestKey);
     }
     record.Load(settings);
+    // Anything but a positive 32-bit count under the key is ignored (and replaced on the next
+    // win). Read once here, so that the level list reads no store.
+    const std::optional<int64_t> stored = store_.ReadInt(bestKey);
+    storedBest_ = stored && *stored > 0 && *stored <= std::numeric_limits<int32_t>::max()
+                      ? static_cast<int32_t>(*stored)
+                      : 0;
 }
 
 void LevelData1SO::SaveData() {
     LevelPersistent& record = PersistentData();
     if (record.status == LevelStatus::Done && record.moveNum > 0) {
         const int32_t best = BestMoveNum();
-        if (store_.ReadInt(BestKey(LevelId())) != best) {
+        if (best != storedBest_) {
             store_.WriteInt(BestKey(LevelId()), best);  // flushed with the record below
+            storedBest_ = best;
         }
     }
     record.Save();
@@ -57,15 +65,11 @@ int32_t LevelData1SO::BestMoveNum() {
     if (record.status != LevelStatus::Done) {
         return 0;
     }
-    int32_t best = std::max(record.moveNum, 0);
-    // Anything but a positive 32-bit count under the key is ignored (and replaced on the next
-    // win).
-    const std::optional<int64_t> stored = store_.ReadInt(BestKey(LevelId()));
-    if (stored && *stored > 0 && *stored <= std::numeric_limits<int32_t>::max() &&
-        (best == 0 || *stored < best)) {
-        best = static_cast<int32_t>(*stored);
+    const int32_t latest = std::max(record.moveNum, 0);
+    if (storedBest_ > 0 && (latest == 0 || storedBest_ < latest)) {
+        return storedBest_;
     }
-    return best;
+    return latest;
 }
 
 LevelStatus LevelData1SO::GetLevelStatus() {
