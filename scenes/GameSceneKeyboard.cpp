@@ -1,9 +1,11 @@
-// Keyboard and mouse play in the game scene: the quit question, the focus and hover rings, and
-// the component that turns keys into taps.
+// Keyboard and mouse play: the quit question, the focus and hover rings, and the component that
+// turns keys into taps, for the game scene and every other scene a player meets.
 #include <string>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/KeyboardPlayBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "ui/UIHUD.h"
 #include "ui/UIKeyboardPlay.h"
@@ -16,6 +18,8 @@ using namespace Orlek::Engine;
 using UiBuilder::ChildBox;
 
 namespace {
+
+constexpr int kFocusSortingOrder = 2000;
 
 constexpr const char* kKeysHelp =
     "Keys: Tab or arrows move, Enter presses\n"
@@ -91,26 +95,57 @@ void AddKeysHelp(Scene& scene, UISettings& settings) {
 
 }  // namespace
 
-void BuildKeyboardPlay(GameSceneParts& parts) {
-    Scene& scene = parts.scene;
+UIKeyboardPlay* BuildKeyboardPlay(Scene& scene, UIHUD* hud, UISettings* settings) {
     UIQuitPopup* quit = BuildQuitPopup(scene);
-    // Over everything, popups and notices included.
-    Transform* canvas = UiBuilder::CanvasRoot(scene, "FocusCanvas", 30)->transform();
+    // Over everything, popups, notices, the house advert and the review card included.
+    Transform* canvas =
+        UiBuilder::CanvasRoot(scene, "FocusCanvas", kFocusSortingOrder)->transform();
     auto* keyboard = canvas->gameObject()->AddComponent<UIKeyboardPlay>();
     keyboard->focusRing =
         Ring(scene, "FocusRing", canvas, Color::FromBytes(0xff, 0xd5, 0x4f), 8.0f);
     keyboard->hoverRing = Ring(scene, "HoverRing", canvas, Color{1.0f, 1.0f, 1.0f, 0.7f}, 4.0f);
     keyboard->quitPopup = quit;
-    if (parts.settingsPopup != nullptr) {
-        AddKeysHelp(scene, *parts.settingsPopup);
+    // The layers over the popups, topmost first: Esc closes an advert once it may close, and
+    // puts the review card away.
+    const std::pair<const char*, const char*> overlays[] = {{"AdOverlay", "CloseButton"},
+                                                            {"ReviewCard", "NotNowButton"}};
+    for (const auto& [name, dismiss] : overlays) {
+        for (GameObject* root : scene.rootGameObjects()) {
+            if (root->name() == name) {
+                keyboard->overlays.push_back({root, dismiss});
+            }
+        }
     }
-    if (parts.hud != nullptr) {
-        if (Button* go = parts.hud->goButton.Get()) {
+    if (settings != nullptr) {
+        AddKeysHelp(scene, *settings);
+    }
+    if (hud != nullptr) {
+        if (Button* go = hud->goButton.Get()) {
             keyboard->goButton = go->gameObject();
         }
-        keyboard->resetButton =
-            parts.hud->gameObject()->FindChild("Bottom/BottomNormal/ResetButton");
+        keyboard->resetButton = hud->gameObject()->FindChild("Bottom/BottomNormal/ResetButton");
     }
+    return keyboard;
+}
+
+UIKeyboardPlay* BuildKeyboardPlayForScene(Scene& scene) {
+    UIHUD* hud = nullptr;
+    UISettings* settings = nullptr;
+    // Only this scene's objects: while it loads in the background the previous scene still
+    // has its own HUD.
+    for (GameObject* root : scene.rootGameObjects()) {
+        if (hud == nullptr) {
+            hud = root->GetComponentInChildren<UIHUD>(true);
+        }
+        if (settings == nullptr) {
+            settings = root->GetComponentInChildren<UISettings>(true);
+        }
+    }
+    return BuildKeyboardPlay(scene, hud, settings);
+}
+
+void BuildKeyboardPlay(GameSceneParts& parts) {
+    BuildKeyboardPlay(parts.scene, parts.hud, parts.settingsPopup);
 }
 
 }  // namespace Orlek::Tessaly

@@ -276,6 +276,8 @@ void BuildSettingsPopup(GameSceneParts& parts, Transform* canvas) {
     music->onClick.AddListener(popup, [popup] { popup->ToggleMusic(); });
     daily->onClick.AddListener(popup, [popup] { popup->OnDailyRewardClicked(); });
     rate->onClick.AddListener(popup, [popup] { popup->OnRateClicked(); });
+    // The legacy variant opens it without tap-to-close: this is then its only way out.
+    CloseButton(scene, f.panel, popup);
     AddBackground(scene, canvas, "UISettings", *popup, true);
     f.root->SetActive(false);
     parts.settingsPopup = popup;

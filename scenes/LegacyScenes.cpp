@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "legacy/LevelDataSO.h"
 #include "legacy/StartSceneOld.h"
+#include "scenes/KeyboardPlayBuilder.h"
+#include "scenes/SceneAudioBuilder.h"
 #include "scenes/StartSceneBuilder.h"
 
 namespace Orlek::Tessaly {
@@ -38,6 +40,8 @@ void BuildLegacyStartScene(Engine::Scene& scene, GameData& data, const LegacyDat
     start->gameSetting = data.content.settings;
     start->versionText = look.versionText;
     start->gameTitle = look.gameTitle;
+    BuildSceneSfx(scene, data.userData);
+    BuildKeyboardPlay(scene, nullptr, nullptr);
 }
 
 // Level scene files in name order: Level_01.json, Level_02.json, ...
@@ -85,7 +89,13 @@ void RegisterLegacyScenes(Engine::SceneManager& scenes, GameData& data) {
     RegisterLegacyComponentTypes(data, legacy);
     RegisterLegacyTemplates(data);
     for (const fs::path& file : LevelSceneFiles(dir)) {
-        Engine::RegisterSceneDocument(scenes, file.stem().string(), file);
+        // The file places the HUD and popups; keyboard play goes over them.
+        auto document =
+            std::make_shared<const Engine::SceneDocument>(Engine::SceneDocument::Load(file));
+        scenes.Register(file.stem().string(), [document](Engine::Scene& scene) {
+            document->Build(scene);
+            BuildKeyboardPlayForScene(scene);
+        });
     }
     scenes.Register(kLegacyStartScene, [&data, &legacy](Engine::Scene& scene) {
         BuildLegacyStartScene(scene, data, legacy);

@@ -26,11 +26,9 @@ std::shared_ptr<Engine::AudioClip> Sound(const std::string& path) {
 }
 }  // namespace
 
-SceneAudio BuildSceneAudio(Engine::Scene& scene, std::shared_ptr<UserDataSO> userData,
-                           Engine::Transform* parent) {
-    Engine::GameObject* audio = scene.CreateGameObject("Audio", parent);
-
-    Engine::GameObject* sfxObject = scene.CreateGameObject("Sfx", audio->transform());
+SfxController* BuildSceneSfx(Engine::Scene& scene, std::shared_ptr<UserDataSO> userData,
+                             Engine::Transform* parent) {
+    Engine::GameObject* sfxObject = scene.CreateGameObject("Sfx", parent);
     auto* sfxSource = sfxObject->AddComponent<Engine::AudioSource>();
     auto* sfx = sfxObject->AddComponent<SfxController>();
     sfx->audioSource = sfxSource;
@@ -38,7 +36,14 @@ SceneAudio BuildSceneAudio(Engine::Scene& scene, std::shared_ptr<UserDataSO> use
     sfx->closePopupClip = Sound("sounds/popup_close.ogg");
     sfx->btnClickClip = Sound("sounds/button_click.ogg");
     sfx->cheeringClip = Sound("sounds/cheering.ogg");
-    sfx->userData = userData;
+    sfx->userData = std::move(userData);
+    return sfx;
+}
+
+SceneAudio BuildSceneAudio(Engine::Scene& scene, std::shared_ptr<UserDataSO> userData,
+                           Engine::Transform* parent) {
+    Engine::GameObject* audio = scene.CreateGameObject("Audio", parent);
+    SfxController* sfx = BuildSceneSfx(scene, userData, audio->transform());
 
     Engine::GameObject* playObject = scene.CreateGameObject("PlaySfx", audio->transform());
     auto* playSource = playObject->AddComponent<Engine::AudioSource>();

@@ -29,6 +29,11 @@ struct SceneAudio {
 SceneAudio BuildSceneAudio(Engine::Scene& scene, std::shared_ptr<UserDataSO> userData,
                            Engine::Transform* parent = nullptr);
 
+/// `Sfx` alone (under `parent`): the popup and button sounds, for a scene without the river's
+/// (the start scene's quit question).
+SfxController* BuildSceneSfx(Engine::Scene& scene, std::shared_ptr<UserDataSO> userData,
+                             Engine::Transform* parent = nullptr);
+
 /// The start scene's music: `Music` under `parent`, looping content/sounds/music_start.ogg.
 MusicPlayer* BuildStartMusic(Engine::Scene& scene, std::shared_ptr<UserDataSO> userData,
                              Engine::Transform* parent = nullptr);

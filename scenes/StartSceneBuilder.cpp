@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/StartScene.h"
+#include "scenes/KeyboardPlayBuilder.h"
 #include "scenes/SceneAudioBuilder.h"
 #include "scenes/UiBuilder.h"
 
@@ -91,6 +92,9 @@ void BuildStartScene(Scene& scene, GameData& data) {
     start->gameTitle = look.gameTitle;
     // The start scene has a tune of its own; the game scene's music starts afresh after it.
     BuildStartMusic(scene, data.userData);
+    // Nothing to press while loading, but Esc still asks whether to quit.
+    BuildSceneSfx(scene, data.userData);
+    BuildKeyboardPlay(scene, nullptr, nullptr);
     BuildSceneFadeIn(scene);
 }
 

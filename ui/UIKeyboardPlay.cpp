@@ -44,16 +44,29 @@ std::vector<std::size_t> DrawPath(const Transform* t) {
     return path;
 }
 
-// What the focus goes over: the tap targets less the layers over the whole screen (a popup's
-// tap-to-close background), which Esc closes anyway.
+bool OnScreen(Vector2 point) {
+    return point.x >= 0.0f && point.y >= 0.0f && point.x < static_cast<float>(Screen::width()) &&
+           point.y < static_cast<float>(Screen::height());
+}
+
+// What a finger could tap now: active, on the screen (a panel parked off the edge is out of
+// reach though nothing covers it), and not covered by something else.
+bool Reachable(GameObject* target) {
+    Rect rect;
+    return target != nullptr && target->activeInHierarchy() && ScreenRectOf(*target, rect) &&
+           OnScreen(rect.center()) && TapReceiverAt(rect.center()) == target;
+}
+
+// What the focus goes over: the reachable tap targets less the layers over the whole screen (a
+// popup's tap-to-close background), which Esc closes anyway.
 std::vector<GameObject*> FocusTargets() {
     std::vector<GameObject*> targets = TapTargets();
     const float screenWidth = static_cast<float>(Screen::width());
     const float screenHeight = static_cast<float>(Screen::height());
     std::erase_if(targets, [&](GameObject* target) {
         Rect rect;
-        return ScreenRectOf(*target, rect) && rect.width >= screenWidth &&
-               rect.height >= screenHeight;
+        return !ScreenRectOf(*target, rect) || !OnScreen(rect.center()) ||
+               (rect.width >= screenWidth && rect.height >= screenHeight);
     });
     return targets;
 }
@@ -80,9 +93,7 @@ UIPopupBase* TopPopup() {
 }
 
 bool UIKeyboardPlay::Press(GameObject* target) {
-    Rect rect;
-    if (target == nullptr || !target->activeInHierarchy() || !ScreenRectOf(*target, rect) ||
-        TapReceiverAt(rect.center()) != target) {
+    if (!Reachable(target)) {
         return false;
     }
     TapObject(*target);
@@ -90,6 +101,12 @@ bool UIKeyboardPlay::Press(GameObject* target) {
 }
 
 bool UIKeyboardPlay::Back() {
+    for (const Overlay& overlay : overlays) {
+        if (GameObject* root = overlay.root.Get(); root != nullptr && root->activeInHierarchy()) {
+            Press(FindActive(*root, overlay.dismiss));
+            return true;
+        }
+    }
     if (UIPopupBase* top = TopPopup()) {
         if (top->IsOpening()) {
             return true;
@@ -213,9 +230,7 @@ void UIKeyboardPlay::Place(RectTransform* ring, GameObject* target) {
 void UIKeyboardPlay::LateUpdate() {
     // A focus that a tap can no longer reach (covered by a popup, hidden) is dropped.
     GameObject* focus = focused_.Get();
-    Rect rect;
-    if (focus != nullptr && (!focus->activeInHierarchy() || !ScreenRectOf(*focus, rect) ||
-                             TapReceiverAt(rect.center()) != focus)) {
+    if (focus != nullptr && !Reachable(focus)) {
         focused_ = nullptr;
         focus = nullptr;
     }

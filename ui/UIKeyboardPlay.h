@@ -4,6 +4,9 @@
 // resets, Tab and the arrows move a visible focus over what can be tapped.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/input/KeyInput.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +25,15 @@ public:
     Engine::Ref<Engine::GameObject> goButton;      ///< the HUD's Go
     Engine::Ref<Engine::GameObject> resetButton;   ///< the HUD's reset
     Engine::Ref<UIPopupBase> quitPopup;            ///< asked on Esc with no popup open
+
+    /// A full-screen layer drawn over the popups that is no popup (a house advert, the review
+    /// card): while it shows, Esc presses its `dismiss` button (when a tap could) and nothing
+    /// under it hears Esc.
+    struct Overlay {
+        Engine::Ref<Engine::GameObject> root;
+        std::string dismiss;
+    };
+    std::vector<Overlay> overlays;  ///< topmost first
 
     bool OnKey(const Engine::KeyEvent& event) override;
     void LateUpdate() override;

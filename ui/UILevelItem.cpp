@@ -43,9 +43,9 @@ void UILevelItem::UpdateDisplay(std::shared_ptr<LevelData1SO> data) {
         SetTextOf(unlockedLvTitle, title);
         SetActiveOf(undoneMark, status == LevelStatus::Undone);
         SetActiveOf(doneMark, status != LevelStatus::Undone);
-        const int moves = levelData->PersistentData().moveNum;
-        const bool won = status == LevelStatus::Done && moves > 0;
-        SetTextOf(movesText, won ? "Moves: " + std::to_string(moves) : std::string());
+        // The player's fewest moves (the record itself keeps the latest win's).
+        const int moves = levelData->BestMoveNum();
+        SetTextOf(movesText, moves > 0 ? "Moves: " + std::to_string(moves) : std::string());
         SetActiveOf(unlockedComponent, true);
     } else {
         SetTextOf(lockedLvTitle, title);

@@ -41,9 +41,10 @@ fs::path FortyLevelContent() {
     const fs::path dir = fs::temp_directory_path() / "tessaly-bench-popups" / "content";
     fs::remove_all(dir);
     fs::create_directories(dir / "levels");
-    for (const char* shared : {"art", "fonts", "sounds", "characters"}) {
+    // Copied, not linked: content paths must stay inside the content folder, links included.
+    for (const char* shared : {"art", "fonts", "sounds", "characters", "skeletons"}) {
         if (fs::exists(source / shared)) {
-            fs::create_directory_symlink(source / shared, dir / shared);
+            fs::copy(source / shared, dir / shared, fs::copy_options::recursive);
         }
     }
     for (const char* file : {"settings.json", "daily_reward.json"}) {
@@ -62,7 +63,10 @@ fs::path FortyLevelContent() {
         };
         replace("\"levelId\": 1", "\"levelId\": " + std::to_string(id));
         replace("\"levelOrder\": 1", "\"levelOrder\": " + std::to_string(id));
-        replace("\"nextLevelId\": 2", "\"nextLevelId\": " + std::to_string(id < 40 ? id + 1 : 0));
+        // Whatever level 1 leads to in the shipped list, here each leads to the next.
+        const std::size_t next = text.find("\"nextLevelId\": ");
+        const std::size_t end = text.find_first_of(",\n}", next);
+        text.replace(next, end - next, "\"nextLevelId\": " + std::to_string(id < 40 ? id + 1 : 0));
         replace("art/preview_farmer.svg",
                 std::string("art/preview_") + previews[(id - 1) % 8] + ".svg");
         char name[32];

@@ -47,6 +47,12 @@ public:
     /// Saves the level record.
     void SaveData();
 
+    /// The fewest moves of any win of this level, for the level list; 0 while it is not Done
+    /// or was never won by playing. The record keeps only the latest win's count, so the
+    /// fewest is kept beside it under "LevelBest_" + id (an integer), read by LoadData and
+    /// written by SaveData.
+    int32_t BestMoveNum();
+
     /// Locked, Undone or Done.
     LevelStatus GetLevelStatus();
     /// Whether the written hint has been bought.
@@ -66,6 +72,7 @@ private:
     std::shared_ptr<const LevelMaster1SO> levelMaster_;
     Engine::PreferenceStore& store_;
     std::unique_ptr<LevelPersistent> persistentData_;
+    int32_t storedBest_ = 0;  ///< under "LevelBest_" + id as loaded or last written; 0: none
 };
 
 }  // namespace Orlek::Tessaly

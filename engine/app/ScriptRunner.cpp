@@ -13,6 +13,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/input/TapTargets.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -245,19 +246,25 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
             std::string_view condition;
             cmd.name = std::string(FirstWord(rest, condition));
             if (cmd.name.empty() || condition.empty()) {
-                error(std::string(word) + " needs an object and active, inactive or text=TEXT");
+                error(std::string(word) +
+                      " needs an object and active, inactive, on-screen, off-screen or text=TEXT");
                 return script;
             }
             if (condition == "active") {
                 cmd.expectation = ScriptCommand::Expectation::Active;
             } else if (condition == "inactive") {
                 cmd.expectation = ScriptCommand::Expectation::Inactive;
+            } else if (condition == "on-screen") {
+                cmd.expectation = ScriptCommand::Expectation::OnScreen;
+            } else if (condition == "off-screen") {
+                cmd.expectation = ScriptCommand::Expectation::OffScreen;
             } else if (condition.substr(0, 5) == "text=") {
                 cmd.expectation = ScriptCommand::Expectation::Text;
                 cmd.text = Unescape(condition.substr(5));
             } else {
                 error(std::string(word) +
-                      " condition must be active, inactive or text=TEXT, not '" +
+                      " condition must be active, inactive, on-screen, off-screen or text=TEXT, "
+                      "not '" +
                       std::string(condition) + "'");
                 return script;
             }
@@ -406,6 +413,23 @@ std::string ScriptRunner::Unmet(const ScriptCommand& command) {
     if (command.expectation == ScriptCommand::Expectation::Inactive &&
         object->activeInHierarchy()) {
         return "'" + command.name + "' is active";
+    }
+    if (command.expectation == ScriptCommand::Expectation::OnScreen ||
+        command.expectation == ScriptCommand::Expectation::OffScreen) {
+        // Where its centre lies: a panel parked off the edge stays active but out of sight.
+        Rect rect;
+        if (!object->activeInHierarchy()) {
+            return "'" + command.name + "' is inactive";
+        }
+        if (!ScreenRectOf(*object, rect)) {
+            return "'" + command.name + "' has no rectangle or picture";
+        }
+        const Vector2 c = rect.center();
+        const bool on = c.x >= 0.0f && c.y >= 0.0f && c.x < static_cast<float>(Screen::width()) &&
+                        c.y < static_cast<float>(Screen::height());
+        if (on != (command.expectation == ScriptCommand::Expectation::OnScreen)) {
+            return "'" + command.name + "' is " + (on ? "on" : "off") + " the screen";
+        }
     }
     if (command.expectation == ScriptCommand::Expectation::Text) {
         // A button names its caption: the first Text at or below the object.

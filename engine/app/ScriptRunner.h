@@ -19,7 +19,7 @@ class PointerQueue;
 /// One parsed script line.
 struct ScriptCommand {
     enum class Kind { Wait, Tap, TapObject, Key, Screenshot, Expect, WaitUntil, Quit };
-    enum class Expectation { Active, Inactive, Text };
+    enum class Expectation { Active, Inactive, Text, OnScreen, OffScreen };
 
     Kind kind = Kind::Quit;
     int line = 0;          ///< 1-based line number in the file

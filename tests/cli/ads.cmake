@@ -2,7 +2,9 @@
 # rewarded advert watched to the end and closed early, an interstitial between levels, the skip
 # popup's advert offer turning into the skip button, the no-advert look and notice without fills,
 # shows that fail, the level unlock in analytics.jsonl, the review card of level 2 shown once in
-# its period, and the banner after level 2.
+# its period, the banner after level 2, and the rewarded-hint offer sliding in after three
+# failures, paying its own key number once taken and watched, sliding out unused, or spent
+# without pay when its advert fails to show; and a house advert closed with keys.
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
@@ -11,7 +13,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             -P ${CMAKE_CURRENT_LIST_FILE})
     foreach(mode ads_rewarded_success:fill ads_rewarded_close_early:fill
                  ads_interstitial_next:fill ads_skip_offer:fill ads_nofill:nofill
-                 ads_fail_show:fail-show review_level2:nofill)
+                 ads_fail_show:fail-show review_level2:nofill ads_suggest_rewarded:fill
+                 ads_suggest_timeout:fill ads_suggest_fail_show:fail-show ads_keys_advert:fill)
       string(REPLACE ":" ";" parts "${mode}")
       list(GET parts 0 name)
       list(GET parts 1 fill)
@@ -47,11 +50,16 @@ if(MODE STREQUAL "review_level2")
     message(FATAL_ERROR "cannot make level 2 current: ${err}")
   endif()
 endif()
+# The rewarded-hint offer draws its key number (1 or 2) at random: a fixed seed makes it 2.
+set(seed "")
+if(MODE MATCHES "^ads_suggest_")
+  set(seed --seed 7)
+endif()
 file(READ ${SCRIPTS}/${MODE}.txt text)
 string(REPLACE "{work}" "${work}" text "${text}")
 file(WRITE ${work}/script.txt "${text}")
 execute_process(COMMAND ${TESSALY} --content ${CONTENT} --fixed-dt 0.02 --window 540x960
-                        --skip-min-loading --headless --ads ${FILL} --data-dir ${work}/data
+                        --skip-min-loading --headless --ads ${FILL} ${seed} --data-dir ${work}/data
                         --script ${work}/script.txt
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
 if(NOT rc EQUAL 0)

@@ -1,5 +1,6 @@
 # The level list end to end: after level 1 is won, the list shows its result, the current level
-# and the locked ones, explains a locked level and opens a finished one.
+# and the locked ones, explains a locked level and opens a finished one; won again with more
+# moves, it keeps showing the fewest while the level's record holds the latest.
 # Included by tests/CMakeLists.txt; run as a script (-P) by the test it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
@@ -31,3 +32,13 @@ endfunction()
 
 play(game_solve_level1.txt)
 play(levels_after_level1.txt)
+play(levels_best_moves.txt)
+# The level's record itself keeps the latest win.
+find_program(SQLITE3 sqlite3 REQUIRED)
+execute_process(COMMAND ${SQLITE3} ${work}/data/prefs.sqlite3
+                        "SELECT value FROM prefs WHERE key = 'LevelData_1';"
+                OUTPUT_VARIABLE level1 RESULT_VARIABLE rc)
+string(STRIP "${level1}" level1)
+if(NOT rc EQUAL 0 OR NOT level1 STREQUAL [[{"id":1,"moveNum":9,"status":2,"boughtHint":false,"boughtDemo":false}]])
+  message(FATAL_ERROR "LevelData_1 after the second win: ${level1}")
+endif()

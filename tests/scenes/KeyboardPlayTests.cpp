@@ -3,6 +3,7 @@
 // is Go while a seated character takes its own taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,9 +18,11 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/input/TapTargets.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/FindObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "play/Boat.h"
 #include "play/Passenger.h"
@@ -115,8 +118,26 @@ TEST_F(KeyboardPlayTest, TabGoesOverWhatATapReachesInSceneOrderAndEnterTapsIt) {
     Press(Key::Tab, true);
     EXPECT_EQ(Keyboard().focused(), Named("Boat"));
     Press(Key::Tab, true);
+    ASSERT_NE(Keyboard().focused(), nullptr);
+    // Round to the last control on the screen: the rewarded offer parked off the right edge
+    // comes later in the scene but no finger reaches it there.
+    EXPECT_EQ(Keyboard().focused(), Named("GoButton")) << "Shift+Tab wraps round";
+    Engine::GameObject* offer = Named("UISuggestRewardedPopup")->FindChild("ViewAdsButton");
+    ASSERT_NE(offer, nullptr);
+    Engine::Rect parked;
+    ASSERT_TRUE(Engine::ScreenRectOf(*offer, parked));
+    ASSERT_GT(parked.center().x, static_cast<float>(Engine::Screen::width()));
     const std::vector<Engine::GameObject*> targets = Engine::TapTargets();
-    EXPECT_EQ(Keyboard().focused(), targets.back()) << "Shift+Tab wraps round";
+    ASSERT_NE(std::find(targets.begin(), targets.end(), offer), targets.end())
+        << "nothing covers the parked offer";
+    // Once round: back to the Go button without passing the offer.
+    size_t steps = 0;
+    do {
+        Press(Key::Tab);
+        ASSERT_NE(Keyboard().focused(), offer) << "Tab skips the parked offer";
+    } while (Keyboard().focused() != Named("GoButton") && ++steps <= targets.size());
+    ASSERT_EQ(Keyboard().focused(), Named("GoButton"));
+    EXPECT_EQ(steps + 1, targets.size() - 1) << "every other control once";
 
     // The arrows go to the nearest control that way; nothing lies left of the leftmost.
     Engine::GameObject* from = Keyboard().focused();
@@ -180,6 +201,34 @@ TEST_F(KeyboardPlayTest, EscClosesTheTopPopupOrAsksWhetherToQuit) {
     EXPECT_FALSE(runtime->quitRequested());
     Engine::TapObject(*Named("QuitButton"));
     EXPECT_TRUE(runtime->quitRequested());
+}
+
+// The rings show over every layer a player can meet, the house advert and the review card
+// included, and Esc goes to those layers first while they show.
+TEST_F(KeyboardPlayTest, TheRingsDrawOverEveryLayerAndEscGoesToTheOverlaysFirst) {
+    const Engine::Canvas* focus = Named("FocusCanvas")->GetComponent<Engine::Canvas>();
+    ASSERT_NE(focus, nullptr);
+    for (const Engine::Canvas* canvas : Engine::FindObjectsOfType<Engine::Canvas>(true)) {
+        if (canvas != focus && canvas->transform()->parent() == nullptr) {
+            EXPECT_LT(canvas->sortingOrder, focus->sortingOrder) << canvas->gameObject()->name();
+        }
+    }
+    ASSERT_EQ(Keyboard().overlays.size(), 2u);
+    EXPECT_EQ(Keyboard().overlays[0].root.Get(), Named("AdOverlay"));
+    EXPECT_EQ(Keyboard().overlays[1].root.Get(), Named("ReviewCard"));
+
+    // An overlay up (its close button not yet there): Esc neither closes the popup under it
+    // nor asks whether to quit.
+    Engine::TapObject(*Named("SettingsButton"));
+    Wait(0.4f);
+    ASSERT_TRUE(Popup<UISettings>().IsShowing());
+    Named("AdOverlay")->SetActive(true);
+    Press(Key::Escape);
+    EXPECT_TRUE(Popup<UISettings>().IsShowing());
+    EXPECT_FALSE(Popup<UIQuitPopup>().IsShowing());
+    Named("AdOverlay")->SetActive(false);
+    Press(Key::Escape);
+    EXPECT_FALSE(Popup<UISettings>().IsShowing());
 }
 
 TEST_F(KeyboardPlayTest, TheHullIsGoASeatedCharacterItselfAndHoverShowsWhichIsHit) {

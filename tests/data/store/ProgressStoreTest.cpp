@@ -204,6 +204,61 @@ TEST_F(ProgressStore, LevelRecordTextAndKey) {
               R"({"id":12,"moveNum":0,"status":0,"boughtHint":false,"boughtDemo":false})");
 }
 
+// The record keeps the latest win's moves, exactly as stored; the fewest of all wins is kept
+// beside it for the level list, survives a restart and ignores a bad entry.
+TEST_F(ProgressStore, TheRecordKeepsTheLatestWinAndTheFewestMovesAreKeptBeside) {
+    const auto settings = Settings(RunningMode::Production);
+    struct Win {
+        int moves;
+        int best;
+    };
+    {
+        LevelDataMainSO levels = Levels({3}, *store);
+        levels.LoadData(*settings);
+        LevelData1SO& three = *levels.ListLevelData()[0];
+        EXPECT_EQ(three.BestMoveNum(), 0) << "never won";
+        for (const Win& win : {Win{11, 11}, Win{9, 9}, Win{13, 9}, Win{7, 7}, Win{8, 7}}) {
+            three.UpdateLevelStatus(LevelStatus::Done);
+            three.UpdateMoveNum(win.moves);
+            three.SaveData();
+            EXPECT_EQ(three.BestMoveNum(), win.best) << win.moves;
+            EXPECT_EQ(Stored("LevelData_3"),
+                      R"({"id":3,"moveNum":)" + std::to_string(win.moves) +
+                          R"(,"status":2,"boughtHint":false,"boughtDemo":false})");
+        }
+    }
+    {
+        auto again = PreferenceStore::Open(dir.Path());
+        LevelDataMainSO levels = Levels({3}, *again);
+        levels.LoadData(*settings);
+        EXPECT_EQ(levels.ListLevelData()[0]->BestMoveNum(), 7) << "after a restart";
+    }
+    // Whatever else sits under the key is ignored: the record's own count shows.
+    for (const char* bad : {"seven", "-2", "0", "4294967296"}) {
+        if (std::string(bad) == "seven") {
+            store->WriteText("LevelBest_3", bad);
+        } else {
+            store->WriteInt("LevelBest_3", std::stoll(bad));
+        }
+        store->Flush();
+        LevelDataMainSO levels = Levels({3}, *store);
+        levels.LoadData(*settings);
+        EXPECT_EQ(levels.ListLevelData()[0]->BestMoveNum(), 8) << bad;
+    }
+    // Neither a skipped level (Done, never played to a win) nor a new record has a best, and a
+    // level whose record is gone drops the stale one.
+    store->WriteInt("LevelBest_3", 5);
+    store->Delete("LevelData_3");
+    store->Flush();
+    LevelDataMainSO levels = Levels({3}, *store);
+    levels.LoadData(*settings);
+    LevelData1SO& fresh = *levels.ListLevelData()[0];
+    fresh.UpdateLevelStatus(LevelStatus::Done);
+    fresh.SaveData();
+    EXPECT_EQ(fresh.BestMoveNum(), 0);
+    EXPECT_FALSE(store->HasKey("LevelBest_3"));
+}
+
 TEST_F(ProgressStore, CurrentLevelFollowsKnownIdsOnly) {
     LevelDataMainSO levels = Levels({1, 5, 2, 5}, *store);
     EXPECT_EQ(levels.CurrLevelIndex(), 0u);

@@ -49,7 +49,7 @@ TEST(ScriptParse, BadLinesNameFileAndLineNumber) {
         {"tap x 20\n", "s.txt:1:", "two numbers"},
         {"\n\ntap-object\n", "s.txt:3:", "object name"},
         {"screenshot shot.jpg\n", "s.txt:1:", ".png"},
-        {"expect Title\n", "s.txt:1:", "active, inactive or text"},
+        {"expect Title\n", "s.txt:1:", "active, inactive, on-screen, off-screen or text"},
         {"expect Title visible\n", "s.txt:1:", "'visible'"},
         {"quit now\n", "s.txt:1:", "no arguments"},
         {"wait 1\r\njump 3\r\n", "s.txt:2:", "unknown command 'jump'"},
@@ -99,6 +99,8 @@ struct PlaybackRig : SceneRig {
         GameObject* hidden =
             UiImage("Hidden", canvas, {100.0f, 100.0f}, {50.0f, 50.0f})->gameObject();
         hidden->SetActive(false);
+        // Active, but parked past the right edge, as a panel waiting to slide in.
+        UiImage("Parked", canvas, {1300.0f, 1000.0f}, {300.0f, 120.0f});
         GameObject* other = GameObject::Create("Other", canvas->transform());
         GameObject::Create("Label", other->transform())->AddComponent<Text>()->SetText("other");
     }
@@ -134,8 +136,9 @@ TEST(ScriptPlayback, TapsReachObjectsAndExpectationsPass) {
     // The button's centre is at design (540, 400) from the top left.
     ScriptRunner runner = rig.Runner(
         "tap 540 400\nexpect Button/Label text=1\ntap-object Button\nexpect Canvas/Button/Label "
-        "text=2\nexpect Button text=2\nexpect Hidden inactive\nexpect Button active\nscreenshot "
-        "a.png\nquit\nwait 5\n");
+        "text=2\nexpect Button text=2\nexpect Hidden inactive\nexpect Button active\nexpect Button "
+        "on-screen\nexpect Parked off-screen\nexpect Parked active\nscreenshot a.png\nquit\nwait "
+        "5\n");
     rig.Play(runner);
     EXPECT_TRUE(runner.finished());
     EXPECT_TRUE(runner.quitRequested());
@@ -167,6 +170,10 @@ TEST(ScriptPlayback, FailuresStopWithExitCodeOneAndAClearMessage) {
         {"tap-object Hidden\n", "hidden"},
         {"tap-object Canvas/Nope\n", "no object named 'Canvas/Nope'"},
         {"expect Hidden text=x\n", "has no Text"},
+        {"expect Parked on-screen\n", "'Parked' is off the screen"},
+        {"expect Button off-screen\n", "'Button' is on the screen"},
+        {"expect Hidden on-screen\n", "'Hidden' is inactive"},
+        {"expect Other off-screen\n", "no rectangle or picture"},
     };
     for (const Case& c : cases) {
         PlaybackRig rig;

@@ -1,0 +1,35 @@
+# Keyboard play beyond the game scene: the start scene's quit question, and the legacy variant's
+# start and level scenes played with keys (a failure undone with Z in a level scene opened
+# directly).
+# Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  if(TARGET tessaly)
+    set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/keyboard-screens
+            -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
+            -P ${CMAKE_CURRENT_LIST_FILE})
+    foreach(mode start_scene legacy legacy_undo)
+      add_test(NAME tessaly.keys.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
+      set_tests_properties(tessaly.keys.${mode} PROPERTIES TIMEOUT 120)
+    endforeach()
+  endif()
+  return()
+endif()
+
+set(work ${WORK}/${MODE})
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+# No run skips the start scene's minimum loading time: two of them test the start scene.
+set(args --headless --fixed-dt 0.02 --window 540x960 --content ${CONTENT} --data-dir ${work}/data)
+if(MODE STREQUAL "legacy")
+  list(APPEND args --legacy)
+elseif(MODE STREQUAL "legacy_undo")
+  list(APPEND args --scene Level_01)
+endif()
+file(READ ${SCRIPTS}/keys_${MODE}.txt text)
+string(REPLACE "{work}" "${work}" text "${text}")
+file(WRITE ${work}/script.txt "${text}")
+execute_process(COMMAND ${TESSALY} ${args} --script ${work}/script.txt
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "keys_${MODE}.txt failed (${rc}):\n${out}\n${err}")
+endif()
