@@ -22,7 +22,7 @@ LEVEL_FIELDS = [("id", int), ("moveNum", int), ("status", int), ("boughtHint", b
                 ("boughtDemo", bool)]
 
 # The plain numbers the game keeps beside its records: the tutorial's state and when the review
-# card was last shown (engine clock ticks).
+# card was last shown (engine clock ticks); LevelBest_<id> holds a level's fewest winning moves.
 INTEGER_KEYS = {"ShowTutorial": lambda v: v in (0, 1), "ReviewCardShownAt": lambda v: v >= 0}
 
 # Where the things worth tapping are, in 1080x1920 design pixels from the top left, with weights:
@@ -61,6 +61,10 @@ def check_store(path, version, level_ids):
     rows = db.execute("SELECT key, value, typeof(value) FROM prefs").fetchall()
     db.close()
     for key, value, kind in rows:
+        if key.startswith("LevelBest_") and key[10:].isdigit() and int(key[10:]) in level_ids:
+            if kind != "integer" or value < 0:
+                return "%s holds %r (%s)" % (key, value, kind)
+            continue
         if key in INTEGER_KEYS:
             if kind != "integer" or not INTEGER_KEYS[key](value):
                 return "%s holds %r (%s)" % (key, value, kind)
