@@ -6,6 +6,7 @@
 
 #include "data/content/LevelSceneReader.h"
 #include "data/store/GameData.h"
+#include "data/store/LevelDataSO.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "legacy/LevelDataSO.h"
 #include "legacy/StartSceneOld.h"
 #include "scenes/StartSceneBuilder.h"
 

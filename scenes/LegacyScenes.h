@@ -38,7 +38,7 @@ const LegacyData& CurrentLegacyData();
 void RegisterLegacyComponentTypes(GameData& data, const LegacyData& legacy);
 
 /// Registers the templates scene files may instantiate: "RiverScenery", "StandardHud",
-/// "StandardPopups", "SceneAudio", "WinParticles", "BoatLoadLabel".
+/// "StandardPopups", "HouseAdScreen", "SceneAudio", "WinParticles", "BoatLoadLabel".
 void RegisterLegacyTemplates(GameData& data);
 
 }  // namespace Orlek::Tessaly

@@ -1,5 +1,6 @@
 // Templates the level scene files instantiate: the river pictures, the standard HUD and popups
-// (the same ones the current game scene builds), the sound players and the win confetti.
+// (the same ones the current game scene builds), the house adverts' screen, the sound players and
+// the win confetti.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "presentation/ConfettiBurst.h"
 #include "presentation/WorldDrawOrder.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/HouseAdScreenBuilder.h"
 #include "scenes/LegacyScenes.h"
 #include "scenes/SceneAudioBuilder.h"
 #include "scenes/UiBuilder.h"
@@ -126,6 +128,9 @@ void RegisterLegacyTemplates(GameData& data) {
     Templates::Register("StandardPopups", [&data](GameObject& root) { BuildPopups(root, data); });
     Templates::Register("SceneAudio", [&data](GameObject& root) { BuildAudio(root, data); });
     Templates::Register("WinParticles", BuildWinParticles);
+    // Its card, banner and driver are roots of the scene, drawn over every other canvas.
+    Templates::Register("HouseAdScreen",
+                        [](GameObject& root) { BuildHouseAdScreen(*root.scene()); });
 }
 
 }  // namespace Orlek::Tessaly
