@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
 #include "flow/FlowEvents.h"
 #include "flow/GameManager.h"
 #include "legacy/BoatOld.h"
@@ -211,6 +212,10 @@ TEST_F(LegacySceneTest, TheStartSceneLoadsOneRecordAFrameAndOpensTheLevelAfterTw
     EXPECT_LT(start->DataLoadingIndex(), total);
     int frames = 3;
     while (Engine::FindObjectOfType<StartSceneOld>() != nullptr && frames < 1000) {
+        // The bar never runs ahead of the records loaded.
+        EXPECT_LE(start->loadingBar->value(),
+                  static_cast<float>(start->DataLoadingIndex()) / static_cast<float>(total))
+            << "frame " << frames;
         runtime->StepFrames(1, kDt);
         ++frames;
     }
