@@ -2,14 +2,15 @@
 # legacy start scene, the stored record is shared with the current variant, a broken rule in
 # Level_02 (opened with --scene) is undone, a hint is bought, broken scene files are refused with
 # file, object path and field, the legacy level list shows the shared records and opens the
-# chosen level's scene, after an interstitial when the pacing allows one and an advert is ready.
+# chosen level's scene, after an interstitial when the pacing allows one and an advert is ready,
+# and a rewarded advert pays the keys that buy the demo.
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
     set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/legacy-test
             -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
             -DBROKEN=${CMAKE_CURRENT_LIST_DIR}/broken_scenes -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode solve fail broken hint list)
+    foreach(mode solve fail broken hint list rewarded)
       add_test(NAME tessaly.legacy.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
       set_tests_properties(tessaly.legacy.${mode} PROPERTIES TIMEOUT 120)
     endforeach()
@@ -86,6 +87,12 @@ elseif(MODE STREQUAL "list_ad")
   play(quit.txt ${work}/data ARGS --legacy)
   open_level(${work}/data 2)
   play(legacy_list_ad_${CASE}.txt ${work}/data ARGS --legacy --ads ${FILL})
+elseif(MODE STREQUAL "rewarded")
+  play(legacy_rewarded_demo.txt ${work}/data ARGS --legacy --ads fill)
+  stored(${work}/data LevelData_1 level1)
+  if(NOT level1 MATCHES [["boughtDemo":true]])
+    message(FATAL_ERROR "LevelData_1 after the rewarded advert: ${level1}")
+  endif()
 elseif(MODE STREQUAL "hint")
   play(legacy_buy_hint.txt ${work}/data ARGS --legacy)
   stored(${work}/data LevelData_1 level1)
