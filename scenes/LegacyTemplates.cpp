@@ -121,8 +121,11 @@ void BuildBoatLoadLabel(GameObject& root) {
 void RegisterLegacyTemplates(GameData& data) {
     Templates::Register("BoatLoadLabel", BuildBoatLoadLabel);
     Templates::Register("RiverScenery", [](GameObject& root) {
-        BuildSceneryPictures(*root.scene(), root.transform(), root.transform());
-        root.AddComponent<StaticLayer>();  // drawn once into one picture, moving parts on top
+        // The still pictures are drawn once into one picture, moving parts on top; the drifting
+        // water keeps changing, so it lies beside them, out of that picture.
+        GameObject* still = root.scene()->CreateGameObject("Still", root.transform());
+        still->AddComponent<StaticLayer>();
+        BuildSceneryPictures(*root.scene(), still->transform(), root.transform());
     });
     Templates::Register("StandardHud", [&data](GameObject& root) { BuildHud(root, data); });
     Templates::Register("StandardPopups", [&data](GameObject& root) { BuildPopups(root, data); });

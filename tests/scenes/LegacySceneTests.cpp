@@ -13,7 +13,10 @@
 #include "data/store/GameData.h"
 #include "data/store/LevelDataSO.h"
 #include "engine/Runtime.h"
+#include "engine/backend/headless/HeadlessRenderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/platform/Application.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/FindObject.h"
 #include "engine/scene/GameObject.h"
@@ -224,6 +227,28 @@ TEST_F(LegacySceneTest, TheStartSceneLoadsOneRecordAFrameAndOpensTheLevelAfterTw
     EXPECT_LE(static_cast<float>(frames) * kDt, StartSceneOld::MIN_LOADING_TIME + 0.1f);
     ASSERT_NE(Controller(), nullptr);
     EXPECT_EQ(runtime->scenes().activeScene().name(), "Level_01");
+}
+
+TEST_F(LegacySceneTest, TheStillSceneryIsComposedOnceWhileTheBoatCrossesToAndFro) {
+    Open("Level_01");
+    // The farmer rows the goat to and fro: the wolf and the cabbage left together break no rule.
+    Character("Farmer")->HandleClick();
+    Character("Goat")->HandleClick();
+    auto* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    Engine::HeadlessRenderer picture(540, 960);
+    // Four crossings; the drifting water and the boat change all the time, the scenery does not.
+    for (int frame = 0; frame < 4 * 160; ++frame) {
+        if (controller->State() == PlayingState::Selecting) {
+            Go();
+        }
+        runtime->StepFrames(1, kDt);
+        picture.Render(Engine::BuildFrame());
+    }
+    EXPECT_GE(controller->MoveNum(), 3);
+    // Composed while the sprites settle at their size, then reused.
+    EXPECT_GE(picture.painter().staticCompositions(), 1);
+    EXPECT_LE(picture.painter().staticCompositions(), 4);
 }
 
 TEST_F(LegacySceneTest, TheLevelListShowsTheSharedRecordsAndOpensTheChosenLevelsScene) {
