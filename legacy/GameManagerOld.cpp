@@ -17,6 +17,7 @@
 #include "services/ads/AdManagerFactory.h"
 #include "services/analytics/GameAnalytics.h"
 #include "ui/UILevelsPopup.h"
+#include "ui/UINoAdsPopup.h"
 #include "ui/UISettings.h"
 #include "ui/UISkipPopup.h"
 #include "ui/UISuccessPopup.h"
@@ -62,8 +63,11 @@ void GameManagerOld::Start() {
         levelsPopup->levelSelector = this;
     }
     // Made now, so that its own start (which begins the scene's pacing record) runs before any
-    // popup can ask it.
-    Pacing();
+    // popup can ask it; it shows this scene's no-advert notice.
+    if (GameManager* shared = Pacing()) {
+        shared->noAdsPopup =
+            Core::ObjectTreeUtils::FindComponentInTree<UINoAdsPopup>(overlayCanvas.Get());
+    }
     // The outcome popups go on to the next level scene through this manager, not the current
     // variant's game manager.
     if (auto* success =

@@ -84,9 +84,9 @@ private:
     void OnLevelsClicked();
     void OnSettingsClicked();
     void OnBannerLoaded();
-    /// The scene's keeper of the interstitial pacing: the current game manager made from its
-    /// template, which the outcome popups of a level scene ask too, so that every popup of the
-    /// scene is paced by one record.
+    /// The current game manager made from its template, which the shared popups of a level
+    /// scene ask for keys from adverts, interstitials and the no-advert notice; it keeps the
+    /// scene's one interstitial pacing record.
     static GameManager* Pacing();
     void LoadLevelScene(int levelId);
 

@@ -3,14 +3,14 @@
 # Level_02 (opened with --scene) is undone, a hint is bought, broken scene files are refused with
 # file, object path and field, the legacy level list shows the shared records and opens the
 # chosen level's scene, after an interstitial when the pacing allows one and an advert is ready,
-# and a rewarded advert pays the keys that buy the demo.
+# a rewarded advert pays the keys that buy the demo, and without adverts the no-advert notice shows.
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
     set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/legacy-test
             -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
             -DBROKEN=${CMAKE_CURRENT_LIST_DIR}/broken_scenes -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode solve fail broken hint list rewarded)
+    foreach(mode solve fail broken hint list rewarded noads)
       add_test(NAME tessaly.legacy.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
       set_tests_properties(tessaly.legacy.${mode} PROPERTIES TIMEOUT 120)
     endforeach()
@@ -93,6 +93,8 @@ elseif(MODE STREQUAL "rewarded")
   if(NOT level1 MATCHES [["boughtDemo":true]])
     message(FATAL_ERROR "LevelData_1 after the rewarded advert: ${level1}")
   endif()
+elseif(MODE STREQUAL "noads")
+  play(legacy_no_ads.txt ${work}/data ARGS --legacy --ads nofill)
 elseif(MODE STREQUAL "hint")
   play(legacy_buy_hint.txt ${work}/data ARGS --legacy)
   stored(${work}/data LevelData_1 level1)
