@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/GameSettingSO.h"
 #include "data/content/LevelSceneReader.h"
 #include "data/store/GameData.h"
 #include "data/store/LevelDataSO.h"
@@ -67,6 +68,12 @@ std::shared_ptr<LevelDataSO> LegacyData::Find(int levelId) const {
 
 const LegacyData& CurrentLegacyData() {
     return Holder();
+}
+
+void LoadLegacyRecords(const GameData& data) {
+    for (const auto& level : Holder().levelDatas) {
+        level->LoadData(*data.content.settings);
+    }
 }
 
 void RegisterLegacyScenes(Engine::SceneManager& scenes, GameData& data) {
