@@ -167,6 +167,7 @@ bool LoadFirstScene(Runtime& runtime, GameData& gameData, const AppOptions& opti
         err << "tessaly: unknown scene '" << name << "'\n";
         return false;
     }
+    LoadProgressForScene(name, gameData);
     runtime.scenes().LoadScene(name);
     return true;
 }

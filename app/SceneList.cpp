@@ -3,6 +3,7 @@
 // content/scenes/.
 #include "app/SceneList.h"
 
+#include "data/store/GameData.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/GameManagerTemplate.h"
 #include "scenes/GameSceneBuilder.h"
@@ -24,6 +25,14 @@ void RegisterScenes(Engine::SceneManager& scenes, GameData& data) {
 
 std::string DefaultSceneName(bool legacy) {
     return legacy ? kLegacyStartScene : kStartScene;
+}
+
+void LoadProgressForScene(const std::string& name, GameData& data) {
+    if (name == kStartScene || name == kLegacyStartScene) {
+        return;  // they load the records themselves
+    }
+    LoadProgress(data);
+    LoadLegacyRecords(data);
 }
 
 }  // namespace Orlek::Tessaly

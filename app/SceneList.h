@@ -16,5 +16,8 @@ struct GameData;
 void RegisterScenes(Engine::SceneManager& scenes, GameData& data);
 /// The scene a plain start opens (the legacy start scene with `legacy`).
 std::string DefaultSceneName(bool legacy = false);
+/// Before a scene other than a start scene is opened directly (--scene): loads the player's
+/// records, the start scenes' work, so that the scene neither shows nor saves defaults over them.
+void LoadProgressForScene(const std::string& name, GameData& data);
 
 }  // namespace Orlek::Tessaly

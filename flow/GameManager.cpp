@@ -169,7 +169,9 @@ void GameManager::Start() {
         AdManager().DisplayBannerAd();
     }  // else it is shown when it loads (OnBannerLoaded)
     GenerateCharacters();
-    if (gameSettings && gameSettings->RunningMode() == RunningMode::Development) {
+    // Only a game scene's own manager: the one made from the template to serve a legacy level
+    // scene's popups leaves the levels as they are.
+    if (controller && gameSettings && gameSettings->RunningMode() == RunningMode::Development) {
         GameStatic::EnableUnlockAll();
     }
 }

@@ -6,16 +6,18 @@
 #include "data/GameSettingSO.h"
 #include "data/RunningModeChecks.h"
 #include "data/store/LevelData1SO.h"
+#include "data/store/LevelDataSO.h"
 #include "data/store/UserDataSO.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/FindObject.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/GameManager.h"
 #include "legacy/LegacySceneName.h"
-#include "legacy/LevelDataSO.h"
 #include "services/ads/AdManagerFactory.h"
 #include "services/analytics/GameAnalytics.h"
 #include "ui/UILevelsPopup.h"
+#include "ui/UINoAdsPopup.h"
 #include "ui/UISettings.h"
 #include "ui/UISkipPopup.h"
 #include "ui/UISuccessPopup.h"
@@ -23,8 +25,6 @@
 namespace Orlek::Tessaly {
 
 namespace {
-constexpr float kLevelChangeDelay = 1.0f;
-
 Engine::Ref<GameManagerOld>& Cached() {
     static Engine::Ref<GameManagerOld> cached;
     return cached;
@@ -59,7 +59,15 @@ void GameManagerOld::Start() {
     isChangingLevel = false;
     levelsPopup = Core::ObjectTreeUtils::FindComponentInTree<UILevelsPopup>(overlayCanvas.Get());
     settingPopup = Core::ObjectTreeUtils::FindComponentInTree<UISettings>(overlayCanvas.Get());
-    lastTimeShowInters = -1.0;
+    if (levelsPopup) {
+        levelsPopup->levelSelector = this;
+    }
+    // Made now, so that its own start (which begins the scene's pacing record) runs before any
+    // popup can ask it; it shows this scene's no-advert notice.
+    if (GameManager* shared = Pacing()) {
+        shared->noAdsPopup =
+            Core::ObjectTreeUtils::FindComponentInTree<UINoAdsPopup>(overlayCanvas.Get());
+    }
     // The outcome popups go on to the next level scene through this manager, not the current
     // variant's game manager.
     if (auto* success =
@@ -208,7 +216,32 @@ void GameManagerOld::HandleLevelSelect(int levelId) {
         return;
     }
     isChangingLevel = true;  // the next scene brings a new game manager
-    StartRoutine(LoadLevelScene(levelId));
+    GameManager* pacing = Pacing();
+    if (pacing == nullptr) {
+        LoadLevelScene(levelId);
+        return;
+    }
+    Engine::Ref<GameManagerOld> self = this;
+    pacing->NavigateAfterInterstitial(navigation, Navigation::LevelSelect, [self, levelId] {
+        if (GameManagerOld* manager = self.Get()) {
+            manager->LoadLevelScene(levelId);
+        }
+    });
+}
+
+GameManager* GameManagerOld::Pacing() {
+    return GameManager::Instance();
+}
+
+bool GameManagerOld::IsIntersAdsEligible(Navigation nav) {
+    GameManager* pacing = Pacing();
+    return pacing != nullptr && pacing->IsIntersAdsEligible(nav);
+}
+
+void GameManagerOld::ShowInterstitialAd() {
+    if (GameManager* pacing = Pacing()) {
+        pacing->ShowInterstitialAd();
+    }
 }
 
 void GameManagerOld::OnPlayNextLevel(int nextLevelId) {
@@ -223,8 +256,7 @@ void GameManagerOld::OnPlayNextLevel(int nextLevelId) {
     }
 }
 
-Engine::Routine GameManagerOld::LoadLevelScene(int levelId) {
-    co_await Engine::WaitForSeconds{kLevelChangeDelay};
+void GameManagerOld::LoadLevelScene(int levelId) {
     // The new level scene's controller records the level as current when it starts.
     Engine::Runtime::Current().scenes().LoadSceneAsync(Utils::GetSceneNameByLevelId(levelId));
 }
@@ -232,6 +264,10 @@ Engine::Routine GameManagerOld::LoadLevelScene(int levelId) {
 void GameManagerOld::OnLevelsClicked() {
     if (!levelsPopup || levelsPopup->IsShowing()) {
         return;
+    }
+    if (!levelsPopup->IsInitiated()) {
+        levelsPopup->SetIsInitiated(true);
+        levelsPopup->InitDataOld(levelDatas, currentLvId);
     }
     levelsPopup->Show(false);
     navigation = Navigation::NoWhere;

@@ -9,6 +9,7 @@
 #include "data/GameSettingSO.h"
 #include "data/RunningModeChecks.h"
 #include "data/Strings.h"
+#include "data/store/LevelDataSO.h"
 #include "data/store/UserDataSO.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "legacy/LegacySceneName.h"
-#include "legacy/LevelDataSO.h"
 #include "services/ads/AdManagerFactory.h"
 #include "services/analytics/GameAnalytics.h"
 

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/GameSettingSO.h"
 #include "data/content/LevelSceneReader.h"
 #include "data/store/GameData.h"
+#include "data/store/LevelDataSO.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
@@ -14,7 +16,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "legacy/LevelDataSO.h"
 #include "legacy/StartSceneOld.h"
 #include "scenes/KeyboardPlayBuilder.h"
 #include "scenes/SceneAudioBuilder.h"
@@ -71,6 +72,12 @@ std::shared_ptr<LevelDataSO> LegacyData::Find(int levelId) const {
 
 const LegacyData& CurrentLegacyData() {
     return Holder();
+}
+
+void LoadLegacyRecords(const GameData& data) {
+    for (const auto& level : Holder().levelDatas) {
+        level->LoadData(*data.content.settings);
+    }
 }
 
 void RegisterLegacyScenes(Engine::SceneManager& scenes, GameData& data) {

@@ -34,11 +34,14 @@ void RegisterLegacyScenes(Engine::SceneManager& scenes, GameData& data);
 /// The legacy records registered last (empty before RegisterLegacyScenes).
 const LegacyData& CurrentLegacyData();
 
+/// Loads every legacy level record from the store, as the legacy start scene does.
+void LoadLegacyRecords(const GameData& data);
+
 /// Registers the component types scene files may name, wired to `data` and `legacy`.
 void RegisterLegacyComponentTypes(GameData& data, const LegacyData& legacy);
 
 /// Registers the templates scene files may instantiate: "RiverScenery", "StandardHud",
-/// "StandardPopups", "SceneAudio", "WinParticles", "BoatLoadLabel".
+/// "StandardPopups", "HouseAdScreen", "SceneAudio", "WinParticles", "BoatLoadLabel".
 void RegisterLegacyTemplates(GameData& data);
 
 }  // namespace Orlek::Tessaly

@@ -1,5 +1,6 @@
 // Templates the level scene files instantiate: the river pictures, the standard HUD and popups
-// (the same ones the current game scene builds), the sound players and the win confetti.
+// (the same ones the current game scene builds), the house adverts' screen, the sound players and
+// the win confetti.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "presentation/ConfettiBurst.h"
 #include "presentation/WorldDrawOrder.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/HouseAdScreenBuilder.h"
 #include "scenes/LegacyScenes.h"
 #include "scenes/SceneAudioBuilder.h"
 #include "scenes/UiBuilder.h"
@@ -119,13 +121,19 @@ void BuildBoatLoadLabel(GameObject& root) {
 void RegisterLegacyTemplates(GameData& data) {
     Templates::Register("BoatLoadLabel", BuildBoatLoadLabel);
     Templates::Register("RiverScenery", [](GameObject& root) {
-        BuildSceneryPictures(*root.scene(), root.transform(), root.transform());
-        root.AddComponent<StaticLayer>();  // drawn once into one picture, moving parts on top
+        // The still pictures are drawn once into one picture, moving parts on top; the drifting
+        // water keeps changing, so it lies beside them, out of that picture.
+        GameObject* still = root.scene()->CreateGameObject("Still", root.transform());
+        still->AddComponent<StaticLayer>();
+        BuildSceneryPictures(*root.scene(), still->transform(), root.transform());
     });
     Templates::Register("StandardHud", [&data](GameObject& root) { BuildHud(root, data); });
     Templates::Register("StandardPopups", [&data](GameObject& root) { BuildPopups(root, data); });
     Templates::Register("SceneAudio", [&data](GameObject& root) { BuildAudio(root, data); });
     Templates::Register("WinParticles", BuildWinParticles);
+    // Its card, banner and driver are roots of the scene, drawn over every other canvas.
+    Templates::Register("HouseAdScreen",
+                        [](GameObject& root) { BuildHouseAdScreen(*root.scene()); });
 }
 
 }  // namespace Orlek::Tessaly

@@ -6,6 +6,7 @@
 
 #include "data/GameStatic.h"
 #include "data/store/LevelData1SO.h"
+#include "data/store/LevelDataSO.h"
 #include "engine/render/Sprite.h"
 #include "flow/GameManager.h"
 #include "play/LevelTitle.h"
@@ -76,11 +77,16 @@ void UILevelItem::OnLevelSelected() {
         }
         return;
     }
-    if (GameManager* gm = GameManager::Instance()) {
+    UILevelsPopup* popup = levelsPopup.Get();
+    if (LevelSelector* selector = popup != nullptr ? popup->levelSelector.Get() : nullptr) {
+        selector->HandleLevelSelect(levelData->LevelId());
+    } else if (GameManager* gm = GameManager::Instance()) {
         gm->HandleLevelSelect(levelData->LevelId());
     }
 }
 
-void UILevelItem::UpdateDisplayOld(const LevelDataSO& /*data*/) {}
+void UILevelItem::UpdateDisplayOld(const LevelDataSO& data) {
+    UpdateDisplay(data.Record());
+}
 
 }  // namespace Orlek::Tessaly

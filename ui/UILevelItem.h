@@ -36,7 +36,7 @@ public:
     void SetCurrent(bool isCurrent);
     /// Tapped: an open level is asked for, a locked one explains itself.
     void OnLevelSelected();
-    /// The per-level-scene variant's entry point; does nothing.
+    /// The per-level-scene variant's entry point: shows the level from its shared record.
     void UpdateDisplayOld(const LevelDataSO& data);
 
     const std::shared_ptr<LevelData1SO>& LevelData() const { return levelData; }

@@ -9,6 +9,7 @@
 #include "core/TaskUtils.h"
 #include "data/store/LevelData1SO.h"
 #include "data/store/LevelDataMainSO.h"
+#include "data/store/LevelDataSO.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -46,6 +47,12 @@ void UILevelsPopup::InitData(std::shared_ptr<LevelDataMainSO> levelDataMain) {
         return;
     }
     const auto& list = levels->ListLevelData();
+    BuildItems(list, list.empty() ? nullptr : &levels->CurrLevelMaster());
+}
+
+void UILevelsPopup::BuildItems(const std::vector<std::shared_ptr<LevelData1SO>>& list,
+                               const LevelData1SO* current) {
+    shownLevels = list;
     if (Engine::GameObject* complete = gameComplete.Get()) {
         const bool allDone =
             !list.empty() && std::all_of(list.begin(), list.end(), [](const auto& level) {
@@ -53,7 +60,6 @@ void UILevelsPopup::InitData(std::shared_ptr<LevelDataMainSO> levelDataMain) {
             });
         complete->SetActive(allDone);
     }
-    const LevelData1SO* current = list.empty() ? nullptr : &levels->CurrLevelMaster();
     int currentIndex = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         Engine::GameObject* made = MakeItem(levelItemTemplate, "Level" + std::to_string(i + 1));
@@ -74,14 +80,21 @@ void UILevelsPopup::InitData(std::shared_ptr<LevelDataMainSO> levelDataMain) {
     }
 }
 
-void UILevelsPopup::InitDataOld(const std::vector<std::shared_ptr<LevelDataSO>>& levelDataList) {
-    for (size_t i = 0; i < levelDataList.size(); ++i) {
-        MakeItem(levelItemTemplate, "Level" + std::to_string(i + 1));
+void UILevelsPopup::InitDataOld(const std::vector<std::shared_ptr<LevelDataSO>>& levelDataList,
+                                int currentLevelId) {
+    // The legacy records share the current variant's record type, so the items show them alike.
+    std::vector<std::shared_ptr<LevelData1SO>> records;
+    const LevelData1SO* current = nullptr;
+    for (const auto& level : levelDataList) {
+        if (!level) {
+            continue;
+        }
+        records.push_back(level->Record());
+        if (level->GetLevelId() == currentLevelId) {
+            current = level->Record().get();
+        }
     }
-    MakeItem(extraItemTemplate, "ListEnd");
-    if (UIScrollGrid* grid = scrollGrid.Get()) {
-        grid->Layout();
-    }
+    BuildItems(records, current);
 }
 
 void UILevelsPopup::ShowLockedNotice(const LevelData1SO& level) {
@@ -92,14 +105,11 @@ void UILevelsPopup::ShowLockedNotice(const LevelData1SO& level) {
     }
     // Name the level before it in the list: finishing that one opens this one.
     std::string text = Utils::GetLevelTitleByOrder(level.LevelOrder()) + " is locked.";
-    if (levels) {
-        const auto& list = levels->ListLevelData();
-        for (size_t i = 1; i < list.size(); ++i) {
-            if (list[i].get() == &level) {
-                text += " Finish " + Utils::GetLevelTitleByOrder(list[i - 1]->LevelOrder()) +
-                        " to open it.";
-                break;
-            }
+    for (size_t i = 1; i < shownLevels.size(); ++i) {
+        if (shownLevels[i].get() == &level) {
+            text += " Finish " + Utils::GetLevelTitleByOrder(shownLevels[i - 1]->LevelOrder()) +
+                    " to open it.";
+            break;
         }
     }
     noticeText->SetText(text);

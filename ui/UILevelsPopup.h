@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameScreens.h"
+#include "flow/LevelSelector.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly {
@@ -36,6 +37,8 @@ public:
     Engine::Ref<UIScrollGrid> scrollGrid;             ///< arranges and scrolls the items
     Engine::Ref<Engine::GameObject> lockedNotice;     ///< why a locked level cannot open
     Engine::Ref<Engine::Text> lockedNoticeText;       ///< its text
+    /// Who opens a chosen level; empty: the current game manager.
+    Engine::Ref<LevelSelector> levelSelector;
 
     /// Clears IsInitiated and destroys every item.
     void ResetData() override;
@@ -43,8 +46,10 @@ public:
     void InitData(std::shared_ptr<LevelDataMainSO> levelDataMain) override;
     bool IsInitiated() const override { return isInitiated; }
     void SetIsInitiated(bool value) override { isInitiated = value; }
-    /// The per-level-scene variant: one unfilled item per entry, then the closing item.
-    void InitDataOld(const std::vector<std::shared_ptr<LevelDataSO>>& levelDataList);
+    /// The per-level-scene variant: one item per entry (shown from the shared record, the
+    /// level `currentLevelId` marked as being played), then the closing item.
+    void InitDataOld(const std::vector<std::shared_ptr<LevelDataSO>>& levelDataList,
+                     int currentLevelId = 0);
     /// Shows the short notice that `level` is locked, naming the level before it.
     void ShowLockedNotice(const LevelData1SO& level);
     /// The preview picture at `path`, loaded once per popup.
@@ -55,8 +60,12 @@ protected:
 
 private:
     Engine::GameObject* MakeItem(const std::string& templateName, const std::string& name);
+    /// The finished-game mark, the items of `list` and the closing item; scrolled to `current`.
+    void BuildItems(const std::vector<std::shared_ptr<LevelData1SO>>& list,
+                    const LevelData1SO* current);
 
     std::shared_ptr<LevelDataMainSO> levels;
+    std::vector<std::shared_ptr<LevelData1SO>> shownLevels;  ///< the list the items show
     std::map<std::string, std::shared_ptr<Engine::Sprite>> previews;
     int noticeSerial = 0;  ///< a newer notice outlives the older one's timer
 };

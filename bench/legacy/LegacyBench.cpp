@@ -23,6 +23,7 @@
 #include "legacy/Controller01.h"
 #include "legacy/PassengerOld.h"
 #include "play/PlayEvents.h"
+#include "scenes/GameManagerTemplate.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/LegacyScenes.h"
 
@@ -56,6 +57,8 @@ struct Game {
                                       static_cast<float>(Engine::Screen::height())});
         RegisterLegacyScenes(runtime->scenes(), *data);
         RegisterGameScene(runtime->scenes(), *data);
+        // As the game does: a level scene's popups and advert pacing ask for a game manager.
+        RegisterGameManagerTemplate(*data);
         runtime->scenes().Register(kEmpty, [](Engine::Scene&) {});
     }
     ~Game() {

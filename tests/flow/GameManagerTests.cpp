@@ -638,5 +638,24 @@ TEST_F(GameManagerTest, DevelopmentModeUnlocksEveryLevelForTheRun) {
     EXPECT_TRUE(GameStatic::IsUnlockedAll());
 }
 
+TEST_F(GameManagerTest, OneMadeFromTheTemplateToServeAnotherScenesPopupsUnlocksNothing) {
+    // A legacy level scene has no game scene of its own: its popups ask a manager made from the
+    // template, which has no level to build and leaves the levels as they are.
+    auto settings = std::make_shared<GameSettingSO>([] {
+        GameSettingFields fields = Settings();
+        fields.runningMode = RunningMode::Development;
+        return fields;
+    }());
+    runtime = std::make_unique<Engine::Runtime>();
+    runtime->scenes().Register("Empty", [](Engine::Scene& scene) { scene.CreateGameObject("X"); });
+    runtime->scenes().LoadScene("Empty");
+    Engine::Templates::Register("GameManager", [settings](Engine::GameObject& root) {
+        root.AddComponent<GameManager>()->gameSettings = settings;
+    });
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    runtime->StepFrames(2, kDt);
+    EXPECT_FALSE(GameStatic::IsUnlockedAll());
+}
+
 }  // namespace
 }  // namespace Orlek::Tessaly::FlowTest

@@ -228,6 +228,10 @@ ordered_json DraftLevelScene(const LevelMaster1SO& level) {
     popups["template"] = "StandardPopups";
     overlay["children"] = {hud, popups};
     objects.push_back(overlay);
+    // The house adverts' card and banner, over every canvas.
+    ordered_json adverts = Object("HouseAdScreen");
+    adverts["template"] = "HouseAdScreen";
+    objects.push_back(adverts);
 
     ordered_json manager = Object("GameManager");
     ordered_json audio;

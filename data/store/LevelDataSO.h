@@ -1,11 +1,14 @@
-// One level of the per-level-scene variant with its stored record. The record is the current
+// One level of the per-level-scene variant with its stored record, beside the current
+// variant's record type so that the shared popups can show it. The record is the current
 // variant's ("LevelData_{id}"), so that a level won in either variant is won in both.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
+#include "data/LevelMasterSO.h"
 #include "data/store/LevelData1SO.h"
-#include "legacy/LevelMasterSO.h"
 
 namespace Orlek::Tessaly {
 
@@ -19,6 +22,11 @@ public:
 
     const LevelMasterSO& LevelMaster() const { return *levelMaster_; }
     int32_t LevelId() const { return levelMaster_->LevelId(); }
+    int32_t GetLevelId() const { return levelMaster_->LevelId(); }
+    int32_t GetLevelOrder() const { return levelMaster_->LevelOrder(); }
+    const std::string& GetLevelObjective() const { return levelMaster_->ObjectiveText(); }
+    /// Level unlocked by a win; 0 or less means none.
+    int32_t GetNextLevelId() const { return levelMaster_->NextLevelId(); }
 
     void LoadData(const GameSettingSO& settings) { record_->LoadData(settings); }
     void SaveData() { record_->SaveData(); }
