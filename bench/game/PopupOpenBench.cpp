@@ -1,7 +1,8 @@
 // The frame in which a popup opens, at 1080x1920 headless: the level list of 40 levels (built
 // from its template, 41 items, previews rasterised) and the daily reward popup. Each opening is
 // timed from the tap's event to the drawn frame (update, draw list, software draw), with the
-// renderer's raster cache cold for the popup's pictures (the game scene itself drawn before).
+// renderer's raster cache cold for the popup's pictures at their size (the game scene drawn
+// before, the art prepared at half size as the start scene does, rasters made on a worker).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/RasterPreparation.h"
 #include "engine/scene/FindObject.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/FlowEvents.h"
@@ -41,8 +43,8 @@ fs::path FortyLevelContent() {
     const fs::path dir = fs::temp_directory_path() / "tessaly-bench-popups" / "content";
     fs::remove_all(dir);
     fs::create_directories(dir / "levels");
-    // Copied, not linked: content paths must stay inside the content folder, links included.
-    for (const char* shared : {"art", "fonts", "sounds", "characters", "skeletons"}) {
+    // Copied, not linked: art may not lie outside the content folder.
+    for (const char* shared : {"art", "fonts", "sounds", "characters", "skeletons", "scenes"}) {
         if (fs::exists(source / shared)) {
             fs::copy(source / shared, dir / shared, fs::copy_options::recursive);
         }
@@ -61,12 +63,16 @@ fs::path FortyLevelContent() {
         auto replace = [&text](const std::string& from, const std::string& to) {
             text.replace(text.find(from), from.size(), to);
         };
-        replace("\"levelId\": 1", "\"levelId\": " + std::to_string(id));
-        replace("\"levelOrder\": 1", "\"levelOrder\": " + std::to_string(id));
-        // Whatever level 1 leads to in the shipped list, here each leads to the next.
-        const std::size_t next = text.find("\"nextLevelId\": ");
-        const std::size_t end = text.find_first_of(",\n}", next);
-        text.replace(next, end - next, "\"nextLevelId\": " + std::to_string(id < 40 ? id + 1 : 0));
+        // The number after a field's name, whatever level 1 ships with.
+        auto setNumber = [&text](const std::string& field, int value) {
+            const std::size_t name = text.find("\"" + field + "\":");
+            const std::size_t begin = text.find_first_of("0123456789", name);
+            const std::size_t end = text.find_first_not_of("0123456789", begin);
+            text.replace(begin, end - begin, std::to_string(value));
+        };
+        setNumber("levelId", id);
+        setNumber("levelOrder", id);
+        setNumber("nextLevelId", id < 40 ? id + 1 : 0);
         replace("art/preview_farmer.svg",
                 std::string("art/preview_") + previews[(id - 1) % 8] + ".svg");
         char name[32];
@@ -143,6 +149,18 @@ OpenTimes OpenFrame(PopupScene& game, Engine::HeadlessRenderer& renderer) {
             std::chrono::duration<double, std::milli>(drawn - updated).count()};
 }
 
+// A renderer as the game has one when the game scene shows: rasters made on a worker thread,
+// the art folder prepared at half size while the start scene showed, the scene drawn.
+std::unique_ptr<Engine::HeadlessRenderer> FreshRenderer() {
+    auto renderer = std::make_unique<Engine::HeadlessRenderer>(1080, 1920);
+    renderer->painter().SetBackgroundRasterising(true);
+    Engine::RasterPreparation::PrepareFolder("art");
+    renderer->Render(Engine::BuildFrame());
+    renderer->painter().textures().Flush();
+    renderer->Render(Engine::BuildFrame());
+    return renderer;
+}
+
 // Cold: each opening on a fresh renderer that has drawn only the scene. Warm: one renderer for
 // every opening, so after the first the popup's rasters are cached.
 template <class OpenEvent, class Popup>
@@ -150,14 +168,12 @@ void TimeOpenings(benchmark::State& state) {
     const bool cold = state.range(0) == 0;
     PopupScene game;
     auto* popup = Engine::FindObjectOfType<Popup>(true);
-    auto renderer = std::make_unique<Engine::HeadlessRenderer>(1080, 1920);
-    renderer->Render(Engine::BuildFrame());
+    auto renderer = FreshRenderer();
     double update = 0.0;
     double draw = 0.0;
     for (auto _ : state) {
         if (cold) {
-            renderer = std::make_unique<Engine::HeadlessRenderer>(1080, 1920);
-            renderer->Render(Engine::BuildFrame());
+            renderer = FreshRenderer();
         }
         const OpenTimes t = OpenFrame<OpenEvent>(game, *renderer);
         update += t.updateMs;

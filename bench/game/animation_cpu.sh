@@ -32,7 +32,9 @@ start)
     SPAN=2
     ;;
 pulse)
-    printf 'wait 0.5\ntap-object Farmer\nwait 60\n' >"$WORK/script.txt"
+    # Through the first-level tutorial: tapping the farmer seats him, a tap ends it.
+    printf 'wait 0.5\ntap-object Farmer\nwait 1.2\ntap-object TapFullscreen\nwait 60\n' \
+        >"$WORK/script.txt"
     SETTLE=3
     SPAN=10
     ;;

@@ -11,6 +11,7 @@
 
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/RasterPreparation.h"
 #include "services/ads/house/HouseAdService.h"
 #include "services/analytics/local/LocalAnalyticsService.h"
 #include "tests/support/StaticLayerCrossing.h"
@@ -63,17 +64,22 @@ void Measure(benchmark::State& state, Testing::CrossingScene& game,
 }
 
 // A rewarded house advert over the crossing game (it lasts 8 s, longer than the run), drawn on
-// the game's path (only the changed part repainted) and, for comparison, repainted whole.
+// the game's path (only the changed part repainted, rasters made on a worker) and, for
+// comparison, repainted whole.
 void BM_HouseAdvertFrame(benchmark::State& state) {
     Ads::HouseAdService house(Ads::AdFillMode::Fill);
     Testing::CrossingScene game(Scratch("advert"));
     Engine::HeadlessRenderer renderer(1080, 1920);
     // Arg 1: the whole frame repainted every frame instead of only the changed part.
     renderer.painter().SetPartialRedraw(state.range(0) == 0);
+    // As in the game: rasters made on a worker, the art prepared while the start scene shows.
+    renderer.painter().SetBackgroundRasterising(true);
+    Engine::RasterPreparation::PrepareFolder("art");
     house.LoadRewardedAd("rewarded");
     for (int i = 0; i < 60; ++i) {
         Frame(game, renderer);
     }
+    renderer.painter().textures().Flush();
     house.ShowRewardedAd("rewarded");
     for (int i = 0; i < 10; ++i) {
         Frame(game, renderer);  // the card's pictures and texts are rasterised once

@@ -276,14 +276,16 @@ private:
         if (!directVerdicts_.empty()) {
             std::int8_t& known = directVerdicts_[group];
             if (known < 0) {
-                known = Evaluate(group) ? 1 : 0;
+                // Evaluated once per combination of class counts, not once per group.
+                std::int8_t& shared = directVerdicts_[CountsKey(group)];
+                if (shared < 0) {
+                    shared = Evaluate(CountsKey(group)) ? 1 : 0;
+                }
+                known = shared;
             }
             return known != 0;
         }
-        Mask key = 0;
-        for (const MemberClass& c : classes_) {
-            key |= Bits(c.begin, static_cast<std::size_t>(std::popcount(group & c.mask)));
-        }
+        const Mask key = CountsKey(group);
         const auto cached = verdicts_.find(key);
         if (cached != verdicts_.end()) {
             return cached->second;
@@ -291,6 +293,15 @@ private:
         const bool broken = Evaluate(key);
         verdicts_.emplace(key, broken);
         return broken;
+    }
+
+    // The group with the same number of each class, the first members of each.
+    Mask CountsKey(Mask group) const {
+        Mask key = 0;
+        for (const MemberClass& c : classes_) {
+            key |= Bits(c.begin, static_cast<std::size_t>(std::popcount(group & c.mask)));
+        }
+        return key;
     }
 
     // The shared rule evaluation on the group's characters.

@@ -23,6 +23,7 @@ HeadlessRenderer::HeadlessRenderer(int pixelW, int pixelH, float designW, float 
     }
     painter_ = std::make_unique<SdlRenderer>(renderer_.get(), designW, designH);
     painter_->SetPartialRedraw(true);
+    painter_->SetDirectSurface([surface = surface_.get()] { return surface; });
 }
 
 // The painter's textures belong to the renderer, so they go first.

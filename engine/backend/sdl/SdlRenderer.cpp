@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
 
 #include "engine/render/RasterPreparation.h"
@@ -160,6 +163,79 @@ SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad, const RasterSize* 
     return textures_.Get(*quad.sprite, size.w, size.h);
 }
 
+void SdlRenderer::BlendFill(const SDL_FRect& dst, SDL_Color colour) {
+    SDL_Surface* surface = directSurface_ ? directSurface_() : nullptr;
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
+        SDL_MUSTLOCK(surface) || surface->w != outputW_ || surface->h != outputH_ ||
+        SDL_GetRenderTarget(renderer_) != nullptr) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    // SDL's blended fill, pixel for pixel, in a loop the compiler can vectorise: the same
+    // rounding of the rectangle and the same arithmetic on each channel.
+    SDL_Rect rect{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                  std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+    SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (SDL_IntersectRect(&bounds, &clip, &bounds) != SDL_TRUE) {
+            return;
+        }
+    }
+    if (SDL_IntersectRect(&rect, &bounds, &rect) != SDL_TRUE) {
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    // Per channel: what is there times (255 - a) / 255, plus the colour times a / 255, both
+    // rounded down; x / 255 is (x + 1 + (x >> 8)) >> 8 for every product of two bytes.
+    const uint32_t a = colour.a;
+    const uint32_t inva = 255u - a;
+    const uint32_t r = colour.r * a / 255u;
+    const uint32_t g = colour.g * a / 255u;
+    const uint32_t b = colour.b * a / 255u;
+    const auto blendChannel = [inva](uint32_t there, uint32_t add) {
+        const uint32_t x = inva * there;
+        return ((x + 1u + (x >> 8)) >> 8) + add;
+    };
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(inva));
+    const __m128i one = _mm_set1_epi16(1);
+    const auto s16 = [](uint32_t v) { return static_cast<short>(v); };
+    const __m128i add = _mm_set_epi16(0, s16(r), s16(g), s16(b), 0, s16(r), s16(g), s16(b));
+    const __m128i noTop = _mm_set1_epi32(0x00ffffff);
+    const auto blend8 = [&](__m128i channels) {
+        const __m128i x = _mm_mullo_epi16(channels, keep);
+        const __m128i q =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        return _mm_add_epi16(q, add);
+    };
+#endif
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<size_t>(y) * surface->pitch) +
+                    rect.x;
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= rect.w; x += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = blend8(_mm_unpacklo_epi8(px, zero));
+            const __m128i hi = blend8(_mm_unpackhi_epi8(px, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                             _mm_and_si128(_mm_packus_epi16(lo, hi), noTop));
+        }
+#endif
+        for (; x < rect.w; ++x) {
+            const uint32_t p = row[x];
+            row[x] = (blendChannel((p >> 16) & 0xffu, r) << 16) |
+                     (blendChannel((p >> 8) & 0xffu, g) << 8) | blendChannel(p & 0xffu, b);
+        }
+    }
+}
+
 void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, RasterSize* used) {
     if (quad.color.a <= 0.0f || quad.dst.w <= 0.0f || quad.dst.h <= 0.0f) {
         return;
@@ -169,10 +245,8 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
     box_.ToOutput(quad.dst.x, quad.dst.y, x, y);
     const SDL_FRect dst{x, y, quad.dst.w * box_.scale, quad.dst.h * box_.scale};
     if (!quad.sprite) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, Color::ToByte(quad.color.r), Color::ToByte(quad.color.g),
-                               Color::ToByte(quad.color.b), Color::ToByte(quad.color.a));
-        SDL_RenderFillRectF(renderer_, &dst);
+        BlendFill(dst, {Color::ToByte(quad.color.r), Color::ToByte(quad.color.g),
+                        Color::ToByte(quad.color.b), Color::ToByte(quad.color.a)});
         return;
     }
     if (SDL_Color flat; quad.angle == 0.0f && textures_.FlatColour(*quad.sprite, flat)) {
@@ -183,10 +257,8 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
         const auto tint = [](Uint8 channel, float factor) {
             return static_cast<Uint8>(std::lround(static_cast<float>(channel) * factor));
         };
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, tint(flat.r, quad.color.r), tint(flat.g, quad.color.g),
-                               tint(flat.b, quad.color.b), tint(flat.a, quad.color.a));
-        SDL_RenderFillRectF(renderer_, &dst);
+        BlendFill(dst, {tint(flat.r, quad.color.r), tint(flat.g, quad.color.g),
+                        tint(flat.b, quad.color.b), tint(flat.a, quad.color.a)});
         return;
     }
     SDL_Texture* texture = TextureFor(quad, keep, used);

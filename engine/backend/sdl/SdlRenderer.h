@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -49,6 +50,12 @@ public:
     bool upgradesPending() const { return standIns_ > 0; }
     /// The output's pixel format, which the composed picture copies (RGB888 by default).
     void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
+    /// The surface the software renderer draws to when it is not drawing into a texture, so
+    /// that see-through fills are blended there directly (the same pixels as SDL's fill, a few
+    /// times faster); unset, or a surface of another format, uses SDL's fill.
+    void SetDirectSurface(std::function<SDL_Surface*()> surface) {
+        directSurface_ = std::move(surface);
+    }
     /// Times the still picture was composed (for tests: it holds while nothing still changes).
     int staticCompositions() const { return static_.compositions(); }
     /// Output pixels painted by the last Render (for tests: 0 when nothing changed).
@@ -91,6 +98,8 @@ private:
     bool ComposeStill(const DrawList& frame, const std::vector<bool>& held, const SDL_Rect& area,
                       std::vector<RasterSize>& used, const std::vector<bool>* changed);
     void DrawQuad(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
+    /// A see-through fill of `dst` (output pixels) in `colour`, blended over what is there.
+    void BlendFill(const SDL_FRect& dst, SDL_Color colour);
     /// Background mode: the exact raster if ready, else a stand-in (`standIn_` set) or null.
     SDL_Texture* ReadyTexture(const QuadCommand& quad, RasterSize size, RasterSize* used);
     void BeginFrame();
@@ -119,6 +128,7 @@ private:
     bool partialRedraw_ = false;
     bool composeStatic_ = true;
     Uint32 outputFormat_ = SDL_PIXELFORMAT_RGB888;
+    std::function<SDL_Surface*()> directSurface_;
     StaticPicture static_;
     long long lastPainted_ = 0;
     bool background_ = false;

@@ -113,6 +113,11 @@ bool SdlWindow::Open(const WindowOptions& options, bool software) {
         std::make_unique<SdlRenderer>(renderer_.get(), options.designWidth, options.designHeight);
     // The software renderer's window surface keeps its pixels; a GL back buffer does not.
     painter_->SetPartialRedraw(software);
+    if (software) {
+        // The software renderer draws into the window's surface.
+        painter_->SetDirectSurface(
+            [window = window_.get()] { return SDL_GetWindowSurface(window); });
+    }
     // The composed still picture is copied as is, so it takes the window's own format.
     if (const Uint32 format = SDL_GetWindowPixelFormat(window_.get());
         format != SDL_PIXELFORMAT_UNKNOWN) {
