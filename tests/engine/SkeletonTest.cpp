@@ -86,6 +86,8 @@ TEST_F(SkeletonTest, BadRigsAreRefusedNamingTheFileAndTheField) {
         {with("\"curve\": \"stepped\"", "\"curve\": \"bouncy\""),
          "animations.wave.bones.arm.translate[0].curve"},
         {with("\"turn/wave\"", "\"turn/jump\""), "mix.turn/jump: no animation named \"jump\""},
+        {with("\"turn\": { \"bones\"", "\"turn\": { \"frameRate\": -2, \"bones\""),
+         "animations.turn.frameRate: must be between 0 and 1000"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(c.text);
@@ -136,6 +138,31 @@ TEST_F(SkeletonTest, KeysInterpolateStepAndLoop) {
         EXPECT_NEAR(pose.bones[1].rotation, c.rotation, 1e-3f);
         EXPECT_NEAR(pose.bones[2].y, c.armY, 1e-3f);
         EXPECT_EQ(pose.attachments[1].has_value(), c.handShown);
+    }
+}
+
+// An animation with a frame rate moves its pose on in steps: between two steps the pose holds.
+TEST_F(SkeletonTest, AFrameRateStepsThePose) {
+    std::string text = kArmRig;
+    const std::string from = "\"turn\": { \"bones\"";
+    text.replace(text.find(from), from.size(), "\"turn\": { \"frameRate\": 4, \"bones\"");
+    auto rig = Rig(text);
+    const AnimationData& turn = *rig->FindAnimation("turn");
+    EXPECT_EQ(turn.frameRate, 4.0f);
+    EXPECT_EQ(Rig()->FindAnimation("turn")->frameRate, 0.0f) << "every frame unless set";
+    struct Case {
+        float time;
+        bool loop;
+        float rotation;
+    };
+    const std::vector<Case> cases = {
+        {0.2f, false, 0.0f},  {0.3f, false, 22.5f}, {0.49f, false, 22.5f},
+        {0.5f, false, 45.0f}, {1.1f, true, 0.0f},   {1.3f, true, 22.5f},
+    };
+    for (const Case& c : cases) {
+        SkeletonPose pose = SkeletonPose::Setup(*rig);
+        pose.Apply(turn, c.time, c.loop);
+        EXPECT_NEAR(pose.bones[1].rotation, c.rotation, 1e-3f) << "at " << c.time;
     }
 }
 
