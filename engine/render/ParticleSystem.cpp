@@ -160,9 +160,20 @@ void ParticleSystem::Draw(const View& view) const {
         if (c.a <= 0.0f || size == 0.0f) {
             continue;
         }
-        view.out->push_back(view.PlacedQuad(sprite, Vector3{p.position.x, p.position.y, z},
-                                            p.rotation, Vector2{size * scale.x, size * scale.y}, c,
-                                            false, false));
+        QuadCommand quad =
+            view.PlacedQuad(sprite, Vector3{p.position.x, p.position.y, z}, p.rotation,
+                            Vector2{size * scale.x, size * scale.y}, c, false, false);
+        // Off the screen (fallen out of view, not yet in): nothing to draw, however turned.
+        const float reach = std::max(quad.dst.w, quad.dst.h);
+        const float cx = quad.dst.x + quad.dst.w * 0.5f;
+        const float cy = quad.dst.y + quad.dst.h * 0.5f;
+        if (cx + reach < 0.0f || cx - reach > view.screenWidth || cy + reach < 0.0f ||
+            cy - reach > view.screenHeight) {
+            continue;
+        }
+        quad.dst.x = std::round(quad.dst.x);
+        quad.dst.y = std::round(quad.dst.y);
+        view.out->push_back(quad);
     }
 }
 
