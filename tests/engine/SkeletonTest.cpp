@@ -8,13 +8,17 @@
 
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/View.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonPose.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Orlek::Engine {
 namespace {
@@ -229,6 +233,47 @@ TEST_F(SkeletonComponentTest, PartsAreDrawnInSlotOrderWithTheSkinAndTint) {
 }
 
 // Every rig the game ships loads, and has what the game plays: idle and victory.
+// The interface variant draws the same parts among the widgets, at its canvas point and tinted
+// by its colour, and is not drawn a second time in the world.
+TEST_F(SkeletonComponentTest, TheInterfaceVariantDrawsTheRigOnItsCanvas) {
+    GameObject* canvas = runtime.scenes().activeScene().CreateGameObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* root = canvas->AddComponent<RectTransform>();
+    root->SetAnchorMin({0.0f, 0.0f});
+    root->SetAnchorMax({1.0f, 1.0f});
+    root->SetSizeDelta({0.0f, 0.0f});
+    GameObject* object =
+        runtime.scenes().activeScene().CreateGameObject("Arm", canvas->transform());
+    auto* box = object->AddComponent<RectTransform>();
+    box->SetAnchorMin({0.0f, 0.0f});
+    box->SetAnchorMax({0.0f, 0.0f});
+    box->SetAnchoredPosition({300.0f, 400.0f});  // canvas points from the bottom left
+    auto* graphic = object->AddComponent<SkeletonGraphic>();
+    ASSERT_NE(graphic->animation(), nullptr);
+    graphic->animation()->skeletonData = Rig();
+    graphic->animation()->Initialize();
+    graphic->color = Color{1.0f, 1.0f, 1.0f, 0.5f};
+    graphic->animation()->SetAnimation(0, "turn", false);
+    runtime.Step(0.5f);
+    EXPECT_EQ(graphic->animation()->AnimationName(), "turn");
+
+    const DrawList frame = BuildFrame();
+    std::vector<QuadCommand> quads;
+    for (const DrawCommand& command : frame.commands) {
+        if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+            quads.push_back(*quad);
+        }
+    }
+    // The world skeleton of the fixture (2 parts) and the canvas one (2 parts), each once.
+    ASSERT_EQ(quads.size(), 4u);
+    // The body's part hangs on the body bone, 10 above the pivot: at design (300, 1920 - 410).
+    const QuadCommand& body = quads[2];
+    EXPECT_NEAR(body.dst.x + body.dst.w * body.pivotX, 300.0f, 0.5f);
+    EXPECT_NEAR(body.dst.y + body.dst.h * body.pivotY, 1920.0f - 410.0f, 0.5f);
+    EXPECT_NEAR(body.angle, -45.0f, 1e-3f);
+    EXPECT_EQ(body.color.a, 0.5f);
+}
+
 TEST_F(SkeletonTest, EveryShippedRigLoadsWithIdleAndVictory) {
     int rigs = 0;
     for (const auto& file : std::filesystem::directory_iterator(kContent + "/skeletons")) {
