@@ -1,11 +1,9 @@
-// Landing splash: each drop flies on its own arc, the set spread over both ends of the hull.
+// Landing splash: a one-shot burst at each end of the hull.
 #include "presentation/LandingSplash.h"
 
-#include <cmath>
+#include <utility>
 
 #include "core/event/EventManager.h"
-#include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "play/PlayEvents.h"
 
 namespace Orlek::Tessaly {
@@ -22,40 +20,45 @@ void LandingSplash::OnDisable() {
 }
 
 void LandingSplash::Splash() {
-    age = 0.0f;
+    for (const auto& end : ends) {
+        if (Engine::ParticleSystem* effect = end.Get()) {
+            effect->Play();
+        }
+    }
 }
 
-void LandingSplash::LateUpdate() {
-    if (age < 0.0f) {
-        return;
-    }
-    age += Engine::Time::deltaTime();
-    const bool over = age >= duration;
-    const float t = std::min(age / duration, 1.0f);
-    const auto n = static_cast<float>(drops.size());
-    for (size_t i = 0; i < drops.size(); ++i) {
-        Engine::SpriteRenderer* drop = drops[i].Get();
-        if (drop == nullptr) {
-            continue;
+bool LandingSplash::IsSplashing() const {
+    for (const auto& end : ends) {
+        if (const Engine::ParticleSystem* effect = end.Get();
+            effect != nullptr && (effect->IsPlaying() || effect->IsAlive())) {
+            return true;
         }
-        if (over) {
-            drop->gameObject()->SetActive(false);
-            continue;
-        }
-        // Half the drops leave the bow, half the stern, each a little further out and higher.
-        const float k = static_cast<float>(i) / std::max(n - 1.0f, 1.0f);
-        const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        const float out = 40.0f + 90.0f * k;
-        const float rise = 60.0f + 50.0f * std::fmod(k * 7.0f, 1.0f);
-        const float x = side * (halfLength + out * t);
-        const float y = rise * 4.0f * t * (1.0f - t) - 10.0f;
-        drop->gameObject()->SetActive(true);
-        drop->transform()->SetLocalPosition(Engine::Vector3{x, y, 0.0f});
-        drop->color.a = 0.9f * (1.0f - t * t);
     }
-    if (over) {
-        age = -1.0f;
-    }
+    return false;
+}
+
+void SetUpSplash(Engine::ParticleSystem& effect, std::shared_ptr<Engine::Sprite> drop,
+                 float outwards, std::uint32_t seed) {
+    effect.sprite = std::move(drop);
+    effect.seed = seed;
+    effect.looping = false;
+    effect.duration = 0.05f;
+    effect.rateOverTime = 0.0f;
+    effect.bursts = {{0.0f, 7}};
+    effect.maxParticles = 7;
+    effect.shapeSize = Engine::Vector2{10.0f, 6.0f};
+    // Up and out, steeper for some drops than for others.
+    effect.startDirection = outwards < 0.0f ? Engine::ParticleRange{115.0f, 150.0f}
+                                            : Engine::ParticleRange{30.0f, 65.0f};
+    effect.startSpeed = {220.0f, 380.0f};
+    effect.gravity = Engine::Vector2{0.0f, -1100.0f};
+    effect.startLifetime = {0.45f, 0.6f};
+    effect.startSize = {0.35f, 0.55f};
+    effect.endSize = 0.6f;
+    effect.startColor = Engine::Color{0.8f, 0.93f, 1.0f, 0.9f};
+    effect.colorOverLifetime = {{0.0f, Engine::Color::White()},
+                                {0.6f, Engine::Color::White()},
+                                {1.0f, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f}}};
 }
 
 }  // namespace Orlek::Tessaly

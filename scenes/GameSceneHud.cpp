@@ -22,10 +22,18 @@ namespace {
 
 constexpr float kButtonSize = 160.0f;
 
+// A HUD box held to its side of the screen, so that on a wide screen the right-hand controls
+// sit at the right edge of the safe area (and the middle ones in the middle).
+RectTransform* HudBox(Scene& scene, const std::string& name, Transform* parent, Edge edge, float x,
+                      float y, float width, float height) {
+    RectTransform* box = UiBuilder::ScreenBox(scene, name, parent, edge, x, y, width, height);
+    UiBuilder::HoldToNearestSide(box);
+    return box;
+}
+
 Button* HudButton(Scene& scene, const std::string& name, Transform* parent, Edge edge, float x,
                   float y, const std::string& base, const std::string& icon) {
-    RectTransform* box =
-        UiBuilder::ScreenBox(scene, name, parent, edge, x, y, kButtonSize, kButtonSize);
+    RectTransform* box = HudBox(scene, name, parent, edge, x, y, kButtonSize, kButtonSize);
     return UiBuilder::AddButton(box, base, icon);
 }
 
@@ -33,8 +41,7 @@ Button* HudButton(Scene& scene, const std::string& name, Transform* parent, Edge
 Text* Figure(Scene& scene, const std::string& panelName, const std::string& textName,
              Transform* parent, Edge edge, float x, float y, float width, float height,
              const std::string& text, float fontSize, const char* font = UiBuilder::kTitleFont) {
-    RectTransform* panel =
-        UiBuilder::ScreenBox(scene, panelName, parent, edge, x, y, width, height);
+    RectTransform* panel = HudBox(scene, panelName, parent, edge, x, y, width, height);
     UiBuilder::AddPicture(panel, "art/hud_panel.svg");
     return UiBuilder::AddText(
         UiBuilder::ChildBox(scene, textName, panel->transform(), 0, 2, width - 40, height), text,
@@ -66,8 +73,7 @@ void BuildGameHud(GameSceneParts& parts) {
                                  "art/button_blue.svg", "art/icon_settings.svg");
     Text* title = Figure(scene, "LevelPanel", "LevelTitle", topNormal, Edge::Top, 570, 110, 360,
                          110, "Lv.1", 56.0f);
-    RectTransform* keyPanel =
-        UiBuilder::ScreenBox(scene, "KeyPanel", topNormal, Edge::Top, 930, 110, 252, 84);
+    RectTransform* keyPanel = HudBox(scene, "KeyPanel", topNormal, Edge::Top, 930, 110, 252, 84);
     UiBuilder::AddPicture(keyPanel, "art/hud_panel.svg");
     UiBuilder::AddPicture(
         UiBuilder::ChildBox(scene, "KeyIcon", keyPanel->transform(), -88, 0, 80, 80),
@@ -83,9 +89,9 @@ void BuildGameHud(GameSceneParts& parts) {
                               "art/button_blue.svg", "art/icon_rules.svg");
     Button* skip = HudButton(scene, "SkipButton", topNormal, Edge::Top, 970, 290,
                              "art/button_green.svg", "art/icon_skip.svg");
-    Text* objective = UiBuilder::AddText(
-        UiBuilder::ScreenBox(scene, "Objective", topNormal, Edge::Top, 630, 290, 480, 160), "",
-        32.0f, UiBuilder::kPlum);
+    Text* objective =
+        UiBuilder::AddText(HudBox(scene, "Objective", topNormal, Edge::Top, 630, 290, 480, 160), "",
+                           32.0f, UiBuilder::kPlum);
     objective->lineSpacing = 1.1f;
 
     // The demo's top: a caption where the title was.
@@ -95,7 +101,7 @@ void BuildGameHud(GameSceneParts& parts) {
     Button* reset = HudButton(scene, "ResetButton", bottomNormal, Edge::Bottom, 120, 1800,
                               "art/button_orange.svg", "art/icon_reset.svg");
     RectTransform* goBox =
-        UiBuilder::ScreenBox(scene, "GoButton", bottomNormal, Edge::Bottom, 920, 1800, 216, 216);
+        HudBox(scene, "GoButton", bottomNormal, Edge::Bottom, 920, 1800, 216, 216);
     auto* goImage = goBox->gameObject()->AddComponent<Image>();
     goImage->sprite = UiBuilder::Art("art/go_off.svg");
     Button* go = goBox->gameObject()->AddComponent<Button>();
@@ -110,7 +116,7 @@ void BuildGameHud(GameSceneParts& parts) {
                                  "art/button_orange.svg", "art/icon_stop.svg");
 
     RectTransform* movesPanel =
-        UiBuilder::ScreenBox(scene, "MovesPanel", bottom, Edge::Bottom, 540, 1800, 360, 110);
+        HudBox(scene, "MovesPanel", bottom, Edge::Bottom, 540, 1800, 360, 110);
     UiBuilder::AddPicture(movesPanel, "art/hud_panel.svg");
     UiBuilder::AddText(
         UiBuilder::ChildBox(scene, "MovesLabel", movesPanel->transform(), -60, 2, 200, 110),

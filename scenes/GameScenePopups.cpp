@@ -540,13 +540,15 @@ T* SimplePopup(GameSceneParts& parts, Transform* canvas, const std::string& name
     return popup;
 }
 
-// The rewarded-hint offer slides in from the right edge; parked off screen until then.
+// The rewarded-hint offer slides in from the right edge; parked off screen until then. Held to
+// that edge, so its x is measured from it (a wide screen has the edge further out).
 void BuildSuggestRewardedPanel(GameSceneParts& parts, Transform* canvas) {
     Scene& scene = parts.scene;
-    constexpr float kHiddenX = 1300.0f;
-    constexpr float kShownX = 880.0f;
+    constexpr float kHiddenX = 1300.0f - 1080.0f;
+    constexpr float kShownX = 880.0f - 1080.0f;
     RectTransform* offer = UiBuilder::ScreenBox(scene, "UISuggestRewardedPopup", canvas,
-                                                UiBuilder::Edge::Centre, kHiddenX, 1000, 360, 230);
+                                                UiBuilder::Edge::Centre, 1300.0f, 1000, 360, 230);
+    UiBuilder::HoldToNearestSide(offer);
     auto* panel = offer->gameObject()->AddComponent<UISuggestRewardedPopup>();
     Button* button =
         UiBuilder::AddButton(ChildBox(scene, "ViewAdsButton", offer->transform(), 0, 0, 360, 230),

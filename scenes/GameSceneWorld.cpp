@@ -15,10 +15,10 @@
 #include "play/BoatTapHandler.h"
 #include "play/RandomPosition.h"
 #include "presentation/BoatLook.h"
-#include "presentation/ConfettiBurst.h"
 #include "presentation/LandingSplash.h"
 #include "presentation/Water2DScript.h"
 #include "presentation/WaterReflectableSprite.h"
+#include "presentation/WinConfetti.h"
 #include "presentation/WorldDrawOrder.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/UiBuilder.h"
@@ -212,16 +212,15 @@ void BuildBoat(GameSceneParts& parts, int seats) {
     }
     // A splash at both ends of the hull when it lands.
     auto* splash = boatObject->AddComponent<LandingSplash>();
-    for (int i = 0; i < 12; ++i) {
-        SpriteRenderer* drop =
-            Picture(scene, "Drop" + std::to_string(i), boatObject->transform(), "art/sparkle.svg",
-                    World(540, 1150), WorldDrawOrder::kSplash);
-        drop->color = Color{0.8f, 0.93f, 1.0f, 0.9f};
-        drop->transform()->SetLocalScale(Vector3{0.45f, 0.45f, 1.0f});
-        drop->gameObject()->SetActive(false);
-        splash->drops.emplace_back(drop);
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject* end = scene.CreateGameObject(side < 0.0f ? "SplashBow" : "SplashStern",
+                                                 boatObject->transform());
+        end->transform()->SetLocalPosition(Vector3{side * 250.0f, -10.0f, 0.0f});
+        auto* effect = end->AddComponent<ParticleSystem>();
+        SetUpSplash(*effect, WorldArt("art/sparkle.svg"), side, side < 0.0f ? 11u : 12u);
+        effect->sortingOrder = WorldDrawOrder::kSplash;
+        splash->ends.emplace_back(effect);
     }
-    splash->halfLength = 250.0f;
     auto* tap = boatObject->AddComponent<BoatTapHandler>();
     tap->boat = boat;
     boatObject->AddComponent<Core::ClickListener>();
@@ -286,22 +285,15 @@ void BuildGameWorld(GameSceneParts& parts) {
     parts.failBackdrop = dim->gameObject();
     parts.failBackdrop->SetActive(false);
 
-    // Four effects, one per confetti colour, each drawing its own falling pieces.
+    // Four effects, one per confetti colour, over the whole visible view.
     parts.winParticles = scene.CreateGameObject("WinParticles");
     for (int i = 1; i <= 4; ++i) {
         GameObject* effect =
             scene.CreateGameObject("Confetti" + std::to_string(i), parts.winParticles->transform());
-        auto* burst = effect->AddComponent<ConfettiBurst>();
-        burst->effect = effect->AddComponent<ParticleSystem>();
-        burst->seed = i;
-        const std::string art = "art/confetti_" + std::to_string(i) + ".svg";
-        for (int k = 0; k < 16; ++k) {
-            SpriteRenderer* piece = Picture(scene, "Piece" + std::to_string(k), effect->transform(),
-                                            art, Vector3{}, WorldDrawOrder::kConfetti);
-            piece->transform()->SetLocalScale(Vector3{1.4f, 1.4f, 1.0f});
-            piece->gameObject()->SetActive(false);
-            burst->pieces.emplace_back(piece);
-        }
+        auto* confetti = effect->AddComponent<ParticleSystem>();
+        SetUpConfetti(*confetti, WorldArt("art/confetti_" + std::to_string(i) + ".svg"), i,
+                      static_cast<float>(Screen::width()), camera->orthographicSize * 2.0f);
+        confetti->sortingOrder = WorldDrawOrder::kConfetti;
     }
 }
 

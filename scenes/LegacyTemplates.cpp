@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
-#include "presentation/ConfettiBurst.h"
+#include "presentation/WinConfetti.h"
 #include "presentation/WorldDrawOrder.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HouseAdScreenBuilder.h"
@@ -82,21 +82,11 @@ void BuildWinParticles(GameObject& root) {
     for (int i = 1; i <= 4; ++i) {
         GameObject* effect =
             scene.CreateGameObject("Confetti" + std::to_string(i), root.transform());
-        auto* burst = effect->AddComponent<ConfettiBurst>();
-        burst->effect = effect->AddComponent<ParticleSystem>();
-        burst->seed = i;
-        const std::string art = "art/confetti_" + std::to_string(i) + ".svg";
-        for (int k = 0; k < 9; ++k) {
-            GameObject* piece =
-                scene.CreateGameObject("Piece" + std::to_string(k), effect->transform());
-            auto* r = piece->AddComponent<SpriteRenderer>();
-            r->sprite = UiBuilder::WorldArt(art);
-            r->sortingLayerName = "WorldSpaceUI";
-            r->sortingOrder = WorldDrawOrder::kConfetti;
-            piece->transform()->SetLocalScale(Vector3{1.4f, 1.4f, 1.0f});
-            piece->SetActive(false);
-            burst->pieces.emplace_back(r);
-        }
+        auto* confetti = effect->AddComponent<ParticleSystem>();
+        SetUpConfetti(*confetti, UiBuilder::WorldArt("art/confetti_" + std::to_string(i) + ".svg"),
+                      i, 1080.0f, 1920.0f);
+        confetti->sortingLayerName = "WorldSpaceUI";
+        confetti->sortingOrder = WorldDrawOrder::kConfetti;
     }
 }
 

@@ -13,6 +13,7 @@ namespace Orlek::Tessaly::UiBuilder {
 using namespace Orlek::Engine;
 
 namespace {
+constexpr float kDesignWidth = 1080.0f;
 constexpr float kDesignHeight = 1920.0f;
 }  // namespace
 
@@ -89,6 +90,20 @@ RectTransform* ScreenBox(Scene& scene, const std::string& name, Transform* paren
     rt->SetSizeDelta({width, height});
     rt->SetAnchoredPosition(position);
     return rt;
+}
+
+void HoldToNearestSide(RectTransform* box) {
+    // ScreenBox measures x from the left edge.
+    const Vector2 at = box->anchoredPosition();
+    float side = 0.0f;
+    if (at.x > kDesignWidth * 2.0f / 3.0f) {
+        side = 1.0f;
+    } else if (at.x >= kDesignWidth / 3.0f) {
+        side = 0.5f;
+    }
+    box->SetAnchorMin({side, box->anchorMin().y});
+    box->SetAnchorMax({side, box->anchorMax().y});
+    box->SetAnchoredPosition({at.x - side * kDesignWidth, at.y});
 }
 
 RectTransform* ChildBox(Scene& scene, const std::string& name, Transform* parent, float dx,

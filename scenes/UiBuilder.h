@@ -56,6 +56,10 @@ Engine::Image* ProgressBar(Engine::Scene& scene, const std::string& name, Engine
 Engine::RectTransform* ScreenBox(Engine::Scene& scene, const std::string& name,
                                  Engine::Transform* parent, Edge edge, float x, float y,
                                  float width, float height);
+/// Holds a screen box (made by ScreenBox) to the side of the screen its centre is on: the left,
+/// middle or right third of the 1080-point design width. It stays where it is on a screen of
+/// that width; on a wider one it keeps its distance from that side (or from the middle).
+void HoldToNearestSide(Engine::RectTransform* box);
 /// A box centred at (dx, dy) from its parent's centre (y up).
 Engine::RectTransform* ChildBox(Engine::Scene& scene, const std::string& name,
                                 Engine::Transform* parent, float dx, float dy, float width,

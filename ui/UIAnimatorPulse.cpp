@@ -2,6 +2,7 @@
 #include "ui/UIAnimatorPulse.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/tween/Tweens.h"
 
@@ -16,7 +17,21 @@ void UIAnimatorPulse::LateUpdate() {
     shownState = state;
     Rest();
     if (std::find(pulsingStates.begin(), pulsingStates.end(), state) != pulsingStates.end()) {
-        pulse = Engine::Tweens::Scale(transform(), pulseScale, halfPeriod)
+        // The size is shown in a few steps between rest and full: most frames then draw
+        // nothing new (a pulse that never holds still would repaint every frame).
+        size = 1.0f;
+        const float step = (pulseScale - 1.0f) / static_cast<float>(kSteps);
+        pulse = Engine::Tweens::To<float>(
+                    this, [this] { return size; },
+                    [this, step](float value) {
+                        size = value;
+                        const float shown =
+                            step != 0.0f ? 1.0f + std::round((value - 1.0f) / step) * step : 1.0f;
+                        if (transform()->localScale().x != shown) {
+                            transform()->SetLocalScale(Engine::Vector3{shown, shown, shown});
+                        }
+                    },
+                    pulseScale, halfPeriod)
                     .SetEase(Engine::Ease::InOutSine)
                     .SetLoops(-1, Engine::LoopType::Yoyo);
     }

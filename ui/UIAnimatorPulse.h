@@ -28,8 +28,11 @@ public:
 private:
     void Rest();
 
+    static constexpr int kSteps = 6;  ///< sizes shown from rest to full
+
     std::string shownState;
     Engine::Tween pulse;
+    float size = 1.0f;  ///< the pulse's smooth size, shown rounded to a step
 };
 
 }  // namespace Orlek::Tessaly

@@ -136,6 +136,10 @@ void SkeletonAnimation::Evaluate() {
 }
 
 void SkeletonAnimation::Draw(const View& view) const {
+    DrawTinted(view, tint);
+}
+
+void SkeletonAnimation::DrawTinted(const View& view, Color partTint) const {
     if (!built_ || view.out == nullptr) {
         return;
     }
@@ -156,10 +160,9 @@ void SkeletonAnimation::Draw(const View& view) const {
         const auto bone = static_cast<size_t>(built_->slots[i].bone);
         const BoneTransform placed = (object * bones[bone] * Affine::Of(part->offset)).Decompose();
         const Color c = pose_.colors[i];
-        view.out->push_back(view.PlacedQuad(
-            part->sprite, Vector3{placed.x, placed.y, at.z}, placed.rotation,
-            Vector2{placed.scaleX, placed.scaleY},
-            Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}, false, false));
+        view.out->push_back(view.PlacedQuad(part->sprite, Vector3{placed.x, placed.y, at.z},
+                                            placed.rotation, Vector2{placed.scaleX, placed.scaleY},
+                                            c * partTint, false, false));
     }
 }
 

@@ -65,6 +65,8 @@ public:
     void Update() override;
     void LateUpdate() override;
     void Draw(const View& view) const override;
+    /// Draws the parts with `partTint` in place of `tint` (the interface variant's colour).
+    void DrawTinted(const View& view, Color partTint) const;
 
 private:
     void EnsureBuilt();

@@ -255,9 +255,13 @@ void ParseRig(const Json& root, SkeletonData& rig) {
         }
         for (const auto& [name, a] : animations.items()) {
             const std::string at = "animations." + name;
-            OnlyFields(a, at, {"bones", "slots"});
+            OnlyFields(a, at, {"frameRate", "bones", "slots"});
             AnimationData anim;
             anim.name = name;
+            anim.frameRate = Number(a, at, "frameRate", 0.0f);
+            if (!(anim.frameRate >= 0.0f && anim.frameRate <= 1000.0f)) {
+                throw RigError(at + ".frameRate: must be between 0 and 1000");
+            }
             if (a.contains("bones")) {
                 if (!a["bones"].is_object()) {
                     throw RigError(at + ".bones: expected an object");
@@ -447,6 +451,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromPictures(const std::string
     AnimationData idle;
     idle.name = "idle";
     idle.duration = 2.4f;
+    idle.frameRate = 12.0f;
     BoneTimeline breath;
     breath.bone = 1;
     breath.scale = {

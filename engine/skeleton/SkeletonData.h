@@ -77,6 +77,9 @@ struct SlotTimeline {
 struct AnimationData {
     std::string name;
     float duration = 0.0f;  ///< the time of the last key
+    /// Poses a second: the pose moves on in steps of 1/frameRate s (0: every frame). A slow idle
+    /// stepped a dozen times a second leaves most frames with nothing new to paint.
+    float frameRate = 0.0f;
     std::vector<BoneTimeline> bones;
     std::vector<SlotTimeline> slots;
 };

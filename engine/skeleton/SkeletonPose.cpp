@@ -68,6 +68,9 @@ SkeletonPose SkeletonPose::Setup(const SkeletonData& rig) {
 }
 
 void SkeletonPose::Apply(const AnimationData& animation, float time, bool loop) {
+    if (animation.frameRate > 0.0f) {
+        time = std::floor(time * animation.frameRate) / animation.frameRate;
+    }
     if (loop && animation.duration > 0.0f) {
         time = std::fmod(time, animation.duration);
     }

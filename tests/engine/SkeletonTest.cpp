@@ -8,13 +8,17 @@
 
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/View.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonPose.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Orlek::Engine {
 namespace {
@@ -86,6 +90,8 @@ TEST_F(SkeletonTest, BadRigsAreRefusedNamingTheFileAndTheField) {
         {with("\"curve\": \"stepped\"", "\"curve\": \"bouncy\""),
          "animations.wave.bones.arm.translate[0].curve"},
         {with("\"turn/wave\"", "\"turn/jump\""), "mix.turn/jump: no animation named \"jump\""},
+        {with("\"turn\": { \"bones\"", "\"turn\": { \"frameRate\": -2, \"bones\""),
+         "animations.turn.frameRate: must be between 0 and 1000"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(c.text);
@@ -136,6 +142,31 @@ TEST_F(SkeletonTest, KeysInterpolateStepAndLoop) {
         EXPECT_NEAR(pose.bones[1].rotation, c.rotation, 1e-3f);
         EXPECT_NEAR(pose.bones[2].y, c.armY, 1e-3f);
         EXPECT_EQ(pose.attachments[1].has_value(), c.handShown);
+    }
+}
+
+// An animation with a frame rate moves its pose on in steps: between two steps the pose holds.
+TEST_F(SkeletonTest, AFrameRateStepsThePose) {
+    std::string text = kArmRig;
+    const std::string from = "\"turn\": { \"bones\"";
+    text.replace(text.find(from), from.size(), "\"turn\": { \"frameRate\": 4, \"bones\"");
+    auto rig = Rig(text);
+    const AnimationData& turn = *rig->FindAnimation("turn");
+    EXPECT_EQ(turn.frameRate, 4.0f);
+    EXPECT_EQ(Rig()->FindAnimation("turn")->frameRate, 0.0f) << "every frame unless set";
+    struct Case {
+        float time;
+        bool loop;
+        float rotation;
+    };
+    const std::vector<Case> cases = {
+        {0.2f, false, 0.0f},  {0.3f, false, 22.5f}, {0.49f, false, 22.5f},
+        {0.5f, false, 45.0f}, {1.1f, true, 0.0f},   {1.3f, true, 22.5f},
+    };
+    for (const Case& c : cases) {
+        SkeletonPose pose = SkeletonPose::Setup(*rig);
+        pose.Apply(turn, c.time, c.loop);
+        EXPECT_NEAR(pose.bones[1].rotation, c.rotation, 1e-3f) << "at " << c.time;
     }
 }
 
@@ -202,6 +233,47 @@ TEST_F(SkeletonComponentTest, PartsAreDrawnInSlotOrderWithTheSkinAndTint) {
 }
 
 // Every rig the game ships loads, and has what the game plays: idle and victory.
+// The interface variant draws the same parts among the widgets, at its canvas point and tinted
+// by its colour, and is not drawn a second time in the world.
+TEST_F(SkeletonComponentTest, TheInterfaceVariantDrawsTheRigOnItsCanvas) {
+    GameObject* canvas = runtime.scenes().activeScene().CreateGameObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* root = canvas->AddComponent<RectTransform>();
+    root->SetAnchorMin({0.0f, 0.0f});
+    root->SetAnchorMax({1.0f, 1.0f});
+    root->SetSizeDelta({0.0f, 0.0f});
+    GameObject* object =
+        runtime.scenes().activeScene().CreateGameObject("Arm", canvas->transform());
+    auto* box = object->AddComponent<RectTransform>();
+    box->SetAnchorMin({0.0f, 0.0f});
+    box->SetAnchorMax({0.0f, 0.0f});
+    box->SetAnchoredPosition({300.0f, 400.0f});  // canvas points from the bottom left
+    auto* graphic = object->AddComponent<SkeletonGraphic>();
+    ASSERT_NE(graphic->animation(), nullptr);
+    graphic->animation()->skeletonData = Rig();
+    graphic->animation()->Initialize();
+    graphic->color = Color{1.0f, 1.0f, 1.0f, 0.5f};
+    graphic->animation()->SetAnimation(0, "turn", false);
+    runtime.Step(0.5f);
+    EXPECT_EQ(graphic->animation()->AnimationName(), "turn");
+
+    const DrawList frame = BuildFrame();
+    std::vector<QuadCommand> quads;
+    for (const DrawCommand& command : frame.commands) {
+        if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+            quads.push_back(*quad);
+        }
+    }
+    // The world skeleton of the fixture (2 parts) and the canvas one (2 parts), each once.
+    ASSERT_EQ(quads.size(), 4u);
+    // The body's part hangs on the body bone, 10 above the pivot: at design (300, 1920 - 410).
+    const QuadCommand& body = quads[2];
+    EXPECT_NEAR(body.dst.x + body.dst.w * body.pivotX, 300.0f, 0.5f);
+    EXPECT_NEAR(body.dst.y + body.dst.h * body.pivotY, 1920.0f - 410.0f, 0.5f);
+    EXPECT_NEAR(body.angle, -45.0f, 1e-3f);
+    EXPECT_EQ(body.color.a, 0.5f);
+}
+
 TEST_F(SkeletonTest, EveryShippedRigLoadsWithIdleAndVictory) {
     int rigs = 0;
     for (const auto& file : std::filesystem::directory_iterator(kContent + "/skeletons")) {

@@ -1,10 +1,10 @@
-// The landing splash: it plays when a crossing finishes, moves its drops out from the hull and
-// hides them again; leaving the scene takes only its own handler off the event.
+// The landing splash: it plays when a crossing finishes, throws its drops out from both ends of
+// the hull and is over after a moment; leaving the scene takes only its own handler off the event.
 #include <gtest/gtest.h>
 
 #include "core/event/EventManager.h"
 #include "engine/Runtime.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "play/PlayEvents.h"
@@ -24,25 +24,36 @@ TEST(LandingSplash, PlaysOnLandingAndHidesItsDropsAfterwards) {
         Engine::Runtime runtime;
         Engine::GameObject* boat = runtime.scenes().activeScene().CreateGameObject("Boat");
         auto* splash = boat->AddComponent<LandingSplash>();
-        for (int i = 0; i < 4; ++i) {
-            Engine::GameObject* d =
-                runtime.scenes().activeScene().CreateGameObject("Drop", boat->transform());
-            auto* r = d->AddComponent<Engine::SpriteRenderer>();
-            d->SetActive(false);
-            splash->drops.emplace_back(r);
+        constexpr float kHalfLength = 250.0f;
+        for (const float side : {-1.0f, 1.0f}) {
+            Engine::GameObject* end =
+                runtime.scenes().activeScene().CreateGameObject("End", boat->transform());
+            end->transform()->SetLocalPosition(Engine::Vector3{side * kHalfLength, 0.0f, 0.0f});
+            auto* effect = end->AddComponent<Engine::ParticleSystem>();
+            SetUpSplash(*effect, nullptr, side, 1u);
+            splash->ends.emplace_back(effect);
         }
+        const auto& bow = splash->ends[0]->Particles();
+        const auto& stern = splash->ends[1]->Particles();
+        EXPECT_FALSE(splash->IsSplashing());
         Counter other;
         auto* landed = Core::Event::EventManager::GetEventObject<FinishCrossingEvent>();
         landed->AddListener(&other, &Counter::OnLanded);
         landed->Invoke();
-        runtime.Step(0.2f);
+        runtime.Step(0.1f);
         EXPECT_TRUE(splash->IsSplashing());
-        EXPECT_TRUE(splash->drops[0]->gameObject()->activeSelf());
-        EXPECT_LT(splash->drops[0]->transform()->localPosition().x, -splash->halfLength);
-        EXPECT_GT(splash->drops[1]->transform()->localPosition().x, splash->halfLength);
-        runtime.Step(0.5f);
+        ASSERT_FALSE(bow.empty());
+        ASSERT_FALSE(stern.empty());
+        for (const Engine::Particle& drop : bow) {
+            EXPECT_LT(drop.position.x, -kHalfLength);
+            EXPECT_GT(drop.position.y, 0.0f);
+        }
+        for (const Engine::Particle& drop : stern) {
+            EXPECT_GT(drop.position.x, kHalfLength);
+        }
+        runtime.Step(0.6f);
         EXPECT_FALSE(splash->IsSplashing());
-        EXPECT_FALSE(splash->drops[0]->gameObject()->activeSelf());
+        EXPECT_TRUE(bow.empty() && stern.empty());
         splash->SetEnabled(false);
         landed->Invoke();
         EXPECT_EQ(other.landings, 2);

@@ -18,11 +18,10 @@ void FramePresenter::Present(DrawList frame) {
         repaint_ = false;
         unchanged_ = 0;
         ++drawn_;
-    } else if (++unchanged_ == 2) {
-        // Once the picture holds still, one more draw uses pictures rasterised at their exact
-        // size (sharper than the steps used while sizes animate).
-        painter_.Invalidate();
-        painter_.Render(last_);
+    } else if (++unchanged_ == kSettleFrames) {
+        // Once the picture holds still, the pictures drawn at a step of a moving size are drawn
+        // again rasterised at their exact size (sharper); the rest of the picture stays.
+        painter_.Sharpen();
         ++drawn_;
     }
 }

@@ -20,6 +20,11 @@ public:
     /// Frames drawn so far (for tests: frames that show nothing new are not drawn).
     int framesDrawn() const { return drawn_; }
 
+    /// Unchanged frames after which the picture counts as still and is drawn sharp. Longer than
+    /// an idle animation holds each of its steps (a dozen a second), so a breathing character
+    /// is not rasterised anew at every step.
+    static constexpr int kSettleFrames = 8;
+
 private:
     SdlRenderer& painter_;
     DrawList last_;

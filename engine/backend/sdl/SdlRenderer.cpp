@@ -125,12 +125,18 @@ SDL_Texture* SdlRenderer::ReadyTexture(const QuadCommand& quad, RasterSize size,
     return near;
 }
 
-SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
-    const Sprite& sprite = *quad.sprite;
+SdlRenderer::RasterSize SdlRenderer::ExactSize(const QuadCommand& quad) const {
     const float fullW = quad.fullW > 0.0f ? quad.fullW : quad.dst.w / std::max(quad.uv.w, 1e-4f);
     const float fullH = quad.fullH > 0.0f ? quad.fullH : quad.dst.h / std::max(quad.uv.h, 1e-4f);
-    const int exactW = std::max(1, static_cast<int>(std::lround(fullW * box_.scale)));
-    const int exactH = std::max(1, static_cast<int>(std::lround(fullH * box_.scale)));
+    return {std::max(1, static_cast<int>(std::lround(fullW * box_.scale))),
+            std::max(1, static_cast<int>(std::lround(fullH * box_.scale)))};
+}
+
+SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
+    const Sprite& sprite = *quad.sprite;
+    const RasterSize exactSize = ExactSize(quad);
+    const int exactW = exactSize.w;
+    const int exactH = exactSize.h;
     SizeSeen& seen = sizesSeen_[{sprite.path(), exactW, exactH}];
     if (seen.lastFrame != frame_) {
         seen.frames = seen.lastFrame + 1 == frame_ ? seen.frames + 1 : 1;
@@ -614,8 +620,6 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
 }
 
 void SdlRenderer::Render(const DrawList& frame) {
-    const long long areaPixels =
-        static_cast<long long>(std::lround(box_.width)) * std::lround(box_.height);
     if (!partialRedraw_ || fullFrames_ > 0 || frame.clearColor != last_.clearColor) {
         fullFrames_ = std::max(0, fullFrames_ - 1);
         Draw(frame);
@@ -653,23 +657,59 @@ void SdlRenderer::Render(const DrawList& frame) {
             }
             return;
         }
-        MergeOverlapping(parts);
-        long long partPixels = 0;
-        for (const SDL_Rect& part : parts) {
-            partPixels += static_cast<long long>(part.w) * part.h;
-        }
-        if (partPixels * 2 > areaPixels) {
-            Draw(frame);
-            lastPainted_ = static_cast<long long>(outputW_) * outputH_;
-        } else {
-            DrawParts(frame, &parts, &changed);
-            lastPainted_ = partPixels;
-        }
+        PaintParts(frame, parts, changed);
     }
     SDL_RenderPresent(renderer_);
     if (&frame != &last_) {
         last_ = frame;
     }
+}
+
+void SdlRenderer::PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,
+                             const std::vector<bool>& changed) {
+    const long long areaPixels =
+        static_cast<long long>(std::lround(box_.width)) * std::lround(box_.height);
+    MergeOverlapping(parts);
+    long long partPixels = 0;
+    for (const SDL_Rect& part : parts) {
+        partPixels += static_cast<long long>(part.w) * part.h;
+    }
+    if (partPixels * 2 > areaPixels) {
+        Draw(frame);
+        lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+    } else {
+        DrawParts(frame, &parts, &changed);
+        lastPainted_ = partPixels;
+    }
+}
+
+void SdlRenderer::Sharpen() {
+    if (!partialRedraw_ || fullFrames_ > 0) {
+        Invalidate();
+        Render(last_);
+        return;
+    }
+    // Only the pictures last drawn from a raster of another size (an animation's step) are
+    // drawn again, at their own size; a breathing character does not repaint the screen.
+    std::vector<SDL_Rect> parts;
+    std::vector<bool> changed(last_.commands.size(), false);
+    for (size_t i = 0; i < last_.commands.size() && i < raster_.size(); ++i) {
+        const auto* quad = std::get_if<QuadCommand>(&last_.commands[i]);
+        if (quad == nullptr || !quad->sprite || raster_[i].w <= 0) {
+            continue;
+        }
+        const RasterSize exact = ExactSize(*quad);
+        if (raster_[i].w != exact.w || raster_[i].h != exact.h) {
+            changed[i] = true;
+            parts.push_back(OutputRect(Bounds(last_.commands[i], designW_)));
+        }
+    }
+    if (parts.empty()) {
+        lastPainted_ = 0;
+        return;
+    }
+    PaintParts(last_, parts, changed);
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {

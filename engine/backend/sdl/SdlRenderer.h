@@ -37,6 +37,9 @@ public:
     void SetPartialRedraw(bool enabled) { partialRedraw_ = enabled; }
     /// The next Render repaints everything (the window was uncovered, say).
     void Invalidate() { fullFrames_ = std::max(fullFrames_, 1); }
+    /// Once the picture holds still: draws again, each at its own size, the pictures of the last
+    /// frame drawn from a raster of another size while their size moved (the rest stays).
+    void Sharpen();
     /// Whether commands flagged still are composed once into a texture and reused while they
     /// hold (on by default; off draws every layer each frame).
     void SetStaticComposition(bool enabled) { composeStatic_ = enabled; }
@@ -85,6 +88,11 @@ private:
         int h = 0;
     };
     RasterSize SizeFor(const QuadCommand& quad);
+    /// The raster size of the whole picture of `quad` on the output.
+    RasterSize ExactSize(const QuadCommand& quad) const;
+    /// Repaints `parts` of `frame` (the whole frame when they cover most of it).
+    void PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,
+                    const std::vector<bool>& changed);
     SDL_Texture* TextureFor(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
     SDL_Rect Reach(const DrawCommand& command) const;
     /// A dirty design rectangle in output pixels, with a margin for filtering.

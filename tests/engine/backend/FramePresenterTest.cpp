@@ -23,14 +23,17 @@ TEST(FramePresenter, DrawsChangedFramesRepaintsOnRequestAndSettlesOnceStill) {
         const char* what;
         const DrawList& frame;
         bool repaintFirst;
-        int drawn;  ///< frames drawn after this step
+        int drawn;         ///< frames drawn after this step
+        int presents = 1;  ///< times the frame is presented in this step
     };
+    constexpr int kStill = FramePresenter::kSettleFrames;
     const Step steps[] = {
         {"the first frame is drawn", red, false, 1},
         {"the same picture again is not", red, false, 1},
-        {"held still for two frames: one sharp draw", red, false, 2},
+        {"held still a little longer: still not", red, false, 1, kStill - 2},
+        {"held still long enough: one sharp draw", red, false, 2},
         {"then nothing while it holds", red, false, 2},
-        {"still nothing", red, false, 2},
+        {"still nothing", red, false, 2, kStill},
         {"a new picture is drawn", blue, false, 3},
         {"the same again is not", blue, false, 3},
         {"a repaint draws even the same picture", blue, true, 4},
@@ -41,7 +44,9 @@ TEST(FramePresenter, DrawsChangedFramesRepaintsOnRequestAndSettlesOnceStill) {
         if (step.repaintFirst) {
             presenter.RepaintAll();
         }
-        presenter.Present(step.frame);
+        for (int i = 0; i < step.presents; ++i) {
+            presenter.Present(step.frame);
+        }
         EXPECT_EQ(presenter.framesDrawn(), step.drawn) << step.what;
         const uint32_t expected = &step.frame == &red ? 0xff0000u : 0x0000ffu;
         EXPECT_EQ(picture.PixelAt(27, 48), expected) << step.what;

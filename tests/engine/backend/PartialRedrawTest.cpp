@@ -8,13 +8,18 @@
 namespace Orlek::Engine::Testing {
 namespace {
 
-TEST(PartialRedraw, MatchesAFullRepaintFrameAfterFrame) {
-    SceneRig rig(540, 960);
-    HeadlessRenderer full(540, 960);
+// A camera over a white backdrop; `full` repaints everything every frame.
+void SetUpCameraAndBackdrop(SceneRig& rig, HeadlessRenderer& full) {
     full.painter().SetPartialRedraw(false);
     GameObject::Create("Camera")->AddComponent<Camera>()->backgroundColor =
         Color::FromBytes(30, 60, 90);
     rig.WorldSprite("Back", "square_white.svg", {})->transform()->SetLocalScale({6, 6, 1});
+}
+
+TEST(PartialRedraw, MatchesAFullRepaintFrameAfterFrame) {
+    SceneRig rig(540, 960);
+    HeadlessRenderer full(540, 960);
+    SetUpCameraAndBackdrop(rig, full);
     SpriteRenderer* mover = rig.WorldSprite("Mover", "split_red_blue.svg", {-2, 0, 0}, 1);
     SpriteRenderer* spinner = rig.WorldSprite("Spinner", "square_green.svg", {2, 3, 0}, 2);
     spinner->color.a = 0.6f;
@@ -55,6 +60,37 @@ TEST(PartialRedraw, MatchesAFullRepaintFrameAfterFrame) {
     // A frame that is the same as the last paints nothing.
     rig.picture.Render(BuildFrame());
     EXPECT_EQ(rig.picture.painter().lastPaintedPixels(), 0);
+}
+
+// Once a picture holds still, the pictures drawn at a step of a moving size are drawn again at
+// their own size, giving the pixels of a whole sharp repaint while painting only them.
+TEST(PartialRedraw, SharpeningRepaintsOnlyThePicturesDrawnAtAStep) {
+    SceneRig rig(540, 960);
+    HeadlessRenderer full(540, 960);
+    SetUpCameraAndBackdrop(rig, full);
+    rig.WorldSprite("Still", "square_green.svg", {2, 3, 0}, 2);
+    SpriteRenderer* grower = rig.WorldSprite("Grower", "split_red_blue.svg", {-2, 0, 0}, 1);
+    DrawList picture;
+    for (int frame = 0; frame < 6; ++frame) {
+        const float s = 0.8f + 0.07f * static_cast<float>(frame);
+        grower->transform()->SetLocalScale({s, s, 1.0f});
+        picture = BuildFrame();
+        rig.picture.Render(picture);
+        full.Render(picture);
+    }
+    rig.picture.painter().Sharpen();
+    const long long sharpened = rig.picture.painter().lastPaintedPixels();
+    full.painter().Invalidate();
+    full.Render(picture);
+    EXPECT_GT(sharpened, 0);
+    EXPECT_LT(sharpened, 540LL * 960 / 4) << "only the grown picture";
+    for (int y = 0; y < 960; y += 2) {
+        for (int x = 0; x < 540; x += 2) {
+            ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y)) << "pixel " << x << "," << y;
+        }
+    }
+    rig.picture.painter().Sharpen();
+    EXPECT_EQ(rig.picture.painter().lastPaintedPixels(), 0) << "already sharp";
 }
 
 }  // namespace
