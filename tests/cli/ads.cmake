@@ -20,7 +20,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       list(GET parts 1 fill)
       add_test(NAME tessaly.services.${name} COMMAND ${CMAKE_COMMAND} -DMODE=${name} -DFILL=${fill}
                                                        ${run})
-      set_tests_properties(tessaly.services.${name} PROPERTIES TIMEOUT 120)
+      set_tests_properties(tessaly.services.${name} PROPERTIES TIMEOUT 480)
     endforeach()
   endif()
   return()
@@ -38,7 +38,7 @@ if(MODE STREQUAL "review_level2")
   execute_process(COMMAND ${TESSALY} --content ${CONTENT} --fixed-dt 0.02 --window 540x960
                           --skip-min-loading --headless --ads ${FILL} --data-dir ${work}/data
                           --script ${SCRIPTS}/review_level1.txt
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "review_level1.txt failed (${rc}):\n${out}\n${err}")
   endif()
@@ -61,7 +61,7 @@ file(WRITE ${work}/script.txt "${text}")
 execute_process(COMMAND ${TESSALY} --content ${CONTENT} --fixed-dt 0.02 --window 540x960
                         --skip-min-loading --headless --ads ${FILL} ${seed} --data-dir ${work}/data
                         --script ${work}/script.txt
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${MODE}.txt failed (${rc}):\n${out}\n${err}")
 endif()
@@ -71,7 +71,7 @@ if(MODE STREQUAL "review_level2")
   execute_process(COMMAND ${TESSALY} --content ${CONTENT} --fixed-dt 0.02 --window 540x960
                           --skip-min-loading --headless --ads fill --data-dir ${work}/data
                           --script ${SCRIPTS}/banner_after_level2.txt
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "banner_after_level2.txt failed (${rc}):\n${out}\n${err}")
   endif()

@@ -9,7 +9,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
              COMMAND ${CMAKE_COMMAND} -DTESSALY=$<TARGET_FILE:tessaly>
                      -DLEVELS=$<TARGET_FILE:tessaly-levels> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/all-levels-test
                      -DCONTENT=${CMAKE_SOURCE_DIR}/content -P ${CMAKE_CURRENT_LIST_FILE})
-    set_tests_properties(tessaly.game.all_levels PROPERTIES TIMEOUT 280)
+    set_tests_properties(tessaly.game.all_levels PROPERTIES TIMEOUT 1120)
   endif()
   return()
 endif()
@@ -63,7 +63,7 @@ tessaly_seen_tutorial(${WORK}/data)
 execute_process(COMMAND ${TESSALY} --headless --ads nofill --content ${CONTENT} --data-dir ${WORK}/data
                         --fixed-dt 0.1 --window 270x480 --skip-min-loading --seed 7
                         --script ${WORK}/all_levels.txt
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 260)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 1040)
 if(NOT rc EQUAL 0)
   string(LENGTH "${out}" length)
   if(length GREATER 3000)

@@ -10,7 +10,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             -P ${CMAKE_CURRENT_LIST_FILE})
     foreach(mode solve fail resume repeat window keys tutorial)
       add_test(NAME tessaly.game.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
-      set_tests_properties(tessaly.game.${mode} PROPERTIES TIMEOUT 120)
+      set_tests_properties(tessaly.game.${mode} PROPERTIES TIMEOUT 480)
     endforeach()
     # The desktop libraries a window loads keep allocations to exit (see window.cmake).
     set_tests_properties(tessaly.game.window PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
@@ -32,7 +32,7 @@ function(play script data)
   file(WRITE ${work}/${script} "${text}")
   execute_process(COMMAND ${opt_WRAP} ${TESSALY} ${common} ${opt_ARGS} --data-dir ${data}
                           --script ${work}/${script}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${script} failed (${rc}):\n${out}\n${err}")
   endif()

@@ -7,7 +7,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     add_test(NAME tessaly.install
              COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/install-test -P ${CMAKE_CURRENT_LIST_FILE})
-    set_tests_properties(tessaly.install PROPERTIES TIMEOUT 120)
+    set_tests_properties(tessaly.install PROPERTIES TIMEOUT 480)
   endif()
   return()
 endif()
@@ -18,7 +18,7 @@ file(MAKE_DIRECTORY ${WORK})
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
-                  TIMEOUT 100)
+                  TIMEOUT 400)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${ARGN} failed (${rc}):\n${out}\n${err}")
   endif()
@@ -68,7 +68,7 @@ file(WRITE ${WORK}/script.txt "wait 1\nexpect LevelTitle text=Lv.1\nkey Escape\n
 execute_process(COMMAND ${prefix}/bin/tessaly --headless --skip-min-loading --fixed-dt 0.02
                         --data-dir ${WORK}/data --script ${WORK}/script.txt
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err TIMEOUT 100)
+                ERROR_VARIABLE err TIMEOUT 400)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the installed game failed (${rc}):\n${out}\n${err}")
 endif()

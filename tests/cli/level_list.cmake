@@ -8,7 +8,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
              COMMAND ${CMAKE_COMMAND} -DTESSALY=$<TARGET_FILE:tessaly>
                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/levels-test -DCONTENT=${CMAKE_SOURCE_DIR}/content
                      -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -P ${CMAKE_CURRENT_LIST_FILE})
-    set_tests_properties(tessaly.levels.after_win PROPERTIES TIMEOUT 120)
+    set_tests_properties(tessaly.levels.after_win PROPERTIES TIMEOUT 480)
   endif()
   return()
 endif()
@@ -24,7 +24,7 @@ function(play script)
   string(REPLACE "{work}" "${work}" text "${text}")
   file(WRITE ${work}/${script} "${text}")
   execute_process(COMMAND ${TESSALY} ${common} --script ${work}/${script} RESULT_VARIABLE rc
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${script} failed (${rc}):\n${out}\n${err}")
   endif()

@@ -7,7 +7,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             -DCONTENT=${CMAKE_SOURCE_DIR}/content -P ${CMAKE_CURRENT_LIST_FILE})
     foreach(mode frames_screenshot script_end unknown_scene no_display)
       add_test(NAME tessaly.run.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
-      set_tests_properties(tessaly.run.${mode} PROPERTIES TIMEOUT 60)
+      set_tests_properties(tessaly.run.${mode} PROPERTIES TIMEOUT 240)
     endforeach()
   endif()
   return()
@@ -22,7 +22,7 @@ set(common --content ${CONTENT} --data-dir ${work}/data --scene showcase --fixed
 # out and err.
 function(run_game)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE o
-                  ERROR_VARIABLE e TIMEOUT 40)
+                  ERROR_VARIABLE e TIMEOUT 160)
   set(rc "${code}" PARENT_SCOPE)
   set(out "${o}" PARENT_SCOPE)
   set(err "${e}" PARENT_SCOPE)

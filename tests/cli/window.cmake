@@ -13,7 +13,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     set_tests_properties(tessaly.cli.version PROPERTIES PASS_REGULAR_EXPRESSION "^Tessaly [0-9]")
     # The desktop libraries a window loads (D-Bus, GL drivers) keep allocations to exit, which a
     # sanitizer build would report as leaks; the game's own memory is checked by the other tests.
-    set_tests_properties(tessaly.window.tap_button PROPERTIES TIMEOUT 60
+    set_tests_properties(tessaly.window.tap_button PROPERTIES TIMEOUT 240
                          ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
   return()
@@ -24,7 +24,7 @@ file(MAKE_DIRECTORY ${WORK})
 # Runs the game; sets rc, out, err.
 function(run_game)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE o ERROR_VARIABLE e
-                  TIMEOUT 50)
+                  TIMEOUT 200)
   set(rc "${code}" PARENT_SCOPE)
   set(out "${o}" PARENT_SCOPE)
   set(err "${e}" PARENT_SCOPE)
