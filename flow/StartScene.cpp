@@ -112,9 +112,11 @@ Engine::Routine StartScene::LoadGameScene() {
         if (loadingBar) {
             loadingBar->SetValue(std::min(loaded, timed));
         }
-        if (loadingTimer >= minTime) {
-            load->allowSceneActivation = true;
-        }
+        // Decided anew each frame, after the keys: a question opened in the last frame
+        // before the switch still holds it.
+        const Engine::GameObject* question = pendingQuestion.Get();
+        load->allowSceneActivation =
+            loadingTimer >= minTime && (question == nullptr || !question->activeInHierarchy());
         co_await Engine::NextFrame{};
     }
 }
