@@ -1,6 +1,7 @@
 // Start-up order: services when created; records, version, swing and the background load when
 // started. The bar is the smaller of load progress and elapsed time, so it is full only when the
-// scene is loaded and the minimum time has passed; the switch happens in that same frame.
+// scene is loaded and the minimum time has passed; the switch happens in that same frame, or
+// once the player answers the quit question if it is open then.
 #include "flow/StartScene.h"
 
 #include <algorithm>
