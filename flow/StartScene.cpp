@@ -1,6 +1,7 @@
 // Start-up order: services when created; records, version, swing and the background load when
 // started. The bar is the smaller of load progress and elapsed time, so it is full only when the
-// scene is loaded and the minimum time has passed; the switch happens in that same frame.
+// scene is loaded and the minimum time has passed; the switch happens in that same frame, or
+// once the player answers the quit question if it is open then.
 #include "flow/StartScene.h"
 
 #include <algorithm>
@@ -112,9 +113,11 @@ Engine::Routine StartScene::LoadGameScene() {
         if (loadingBar) {
             loadingBar->SetValue(std::min(loaded, timed));
         }
-        if (loadingTimer >= minTime) {
-            load->allowSceneActivation = true;
-        }
+        // Decided anew each frame, after the keys: a question opened in the last frame
+        // before the switch still holds it.
+        const Engine::GameObject* question = pendingQuestion.Get();
+        load->allowSceneActivation =
+            loadingTimer >= minTime && (question == nullptr || !question->activeInHierarchy());
         co_await Engine::NextFrame{};
     }
 }

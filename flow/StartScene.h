@@ -35,6 +35,9 @@ public:
     std::shared_ptr<const GameSettingSO> gameSetting;
     Engine::Ref<Engine::Text> versionText;
     Engine::Ref<Engine::GameObject> gameTitle;
+    /// A question on this screen (is the player quitting?): while it shows, the game scene
+    /// waits for the answer instead of taking the question away unanswered. May be absent.
+    Engine::Ref<Engine::GameObject> pendingQuestion;
 
     /// Process switch (benchmarks and tests): the game scene takes over as soon as it is loaded.
     static void SetSkipMinLoading(bool skip);

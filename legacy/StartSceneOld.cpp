@@ -99,9 +99,10 @@ Engine::Routine StartSceneOld::LoadLevelScene() {
         if (loadingBar) {
             loadingBar->SetValue(BarValue(load->progress(), loadingTimer, dataLoadingIndex, total));
         }
-        if (loadingTimer >= MIN_LOADING_TIME && dataLoadingIndex >= total) {
-            load->allowSceneActivation = true;
-        }
+        const Engine::GameObject* question = pendingQuestion.Get();
+        load->allowSceneActivation = loadingTimer >= MIN_LOADING_TIME &&
+                                     dataLoadingIndex >= total &&
+                                     (question == nullptr || !question->activeInHierarchy());
         co_await Engine::NextFrame{};
     }
 }

@@ -35,6 +35,9 @@ public:
     std::shared_ptr<const GameSettingSO> gameSetting;
     Engine::Ref<Engine::Text> versionText;
     Engine::Ref<Engine::GameObject> gameTitle;
+    /// While this question shows (is the player quitting?), the level scene waits for the
+    /// answer. May be absent.
+    Engine::Ref<Engine::GameObject> pendingQuestion;
 
     float LoadingTimer() const { return loadingTimer; }
     /// Level records loaded so far.

@@ -144,6 +144,11 @@ UIKeyboardPlay* BuildKeyboardPlayForScene(Scene& scene) {
     return BuildKeyboardPlay(scene, hud, settings);
 }
 
+GameObject* QuitQuestion(const UIKeyboardPlay& keyboard) {
+    UIPopupBase* quit = keyboard.quitPopup.Get();
+    return quit != nullptr ? quit->gameObject() : nullptr;
+}
+
 void BuildKeyboardPlay(GameSceneParts& parts) {
     BuildKeyboardPlay(parts.scene, parts.hud, parts.settingsPopup);
 }

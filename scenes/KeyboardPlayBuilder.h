@@ -3,8 +3,9 @@
 #pragma once
 
 namespace Orlek::Engine {
+class GameObject;
 class Scene;
-}
+}  // namespace Orlek::Engine
 
 namespace Orlek::Tessaly {
 
@@ -21,5 +22,9 @@ UIKeyboardPlay* BuildKeyboardPlay(Engine::Scene& scene, UIHUD* hud, UISettings* 
 /// The same for a scene whose HUD and settings popup were made by someone else (a level scene
 /// file): they are looked up among the scene's objects, inactive ones too.
 UIKeyboardPlay* BuildKeyboardPlayForScene(Engine::Scene& scene);
+
+/// The quit question's object, active while the question shows, for a screen that must not
+/// go away under it (a start scene while it loads).
+Engine::GameObject* QuitQuestion(const UIKeyboardPlay& keyboard);
 
 }  // namespace Orlek::Tessaly

@@ -42,7 +42,7 @@ void BuildLegacyStartScene(Engine::Scene& scene, GameData& data, const LegacyDat
     start->versionText = look.versionText;
     start->gameTitle = look.gameTitle;
     BuildSceneSfx(scene, data.userData);
-    BuildKeyboardPlay(scene, nullptr, nullptr);
+    start->pendingQuestion = QuitQuestion(*BuildKeyboardPlay(scene, nullptr, nullptr));
 }
 
 // Level scene files in name order: Level_01.json, Level_02.json, ...

@@ -94,7 +94,7 @@ void BuildStartScene(Scene& scene, GameData& data) {
     BuildStartMusic(scene, data.userData);
     // Nothing to press while loading, but Esc still asks whether to quit.
     BuildSceneSfx(scene, data.userData);
-    BuildKeyboardPlay(scene, nullptr, nullptr);
+    start->pendingQuestion = QuitQuestion(*BuildKeyboardPlay(scene, nullptr, nullptr));
     BuildSceneFadeIn(scene);
 }
 

@@ -227,7 +227,40 @@ void UIKeyboardPlay::Place(RectTransform* ring, GameObject* target) {
     ring->gameObject()->SetActive(true);
 }
 
+void UIKeyboardPlay::FollowPopups() {
+    UIPopupBase* top = TopPopup();
+    // A popup still open keeps its place; those closed since (several at once when a popup
+    // closes the ones under it) hand back the focus the lowest of them covered.
+    const auto stillOpen = [](const Opened& o) {
+        const UIPopupBase* popup = o.popup.Get();
+        const GameObject* dim = popup != nullptr ? popup->background.Get() : nullptr;
+        return popup != nullptr && popup->IsShowing() && dim != nullptr && dim->activeInHierarchy();
+    };
+    const auto closed = std::find_if_not(opened_.begin(), opened_.end(), stillOpen);
+    if (closed != opened_.end()) {
+        // Only when the player uses the keys: the focus showed when the popup opened, or
+        // they moved it over the popup's buttons.
+        const bool keyed = closed->keyed || focused_;
+        GameObject* back = closed->focus.Get();
+        opened_.erase(closed, opened_.end());
+        if (keyed) {
+            // A popup opened in the same frame covers the control; it is handed on below.
+            if (back == nullptr || (!Reachable(back) && top == nullptr)) {
+                const std::vector<GameObject*> targets = FocusTargets();
+                back = targets.empty() ? nullptr : targets.front();
+            }
+            focused_ = back;
+        } else {
+            focused_ = nullptr;
+        }
+    }
+    if (top != nullptr && (opened_.empty() || opened_.back().popup.Get() != top)) {
+        opened_.push_back({top, focused_, focused_ != nullptr});
+    }
+}
+
 void UIKeyboardPlay::LateUpdate() {
+    FollowPopups();
     // A focus that a tap can no longer reach (covered by a popup, hidden) is dropped.
     GameObject* focus = focused_.Get();
     if (focus != nullptr && !Reachable(focus)) {

@@ -1,7 +1,8 @@
 // Playing with the keyboard, and showing what the mouse is over: Esc closes the top popup, puts
 // the focus away, or asks whether to quit, Enter presses the focused control (rows when none has
 // the focus), Space rows (presses the focused button over a popup), Z undoes a failed crossing, R
-// resets, Tab and the arrows move a visible focus over what can be tapped.
+// resets, Tab and the arrows move a visible focus over what can be tapped. A popup that closes
+// gives the focus back to the control that had it when the popup opened.
 #pragma once
 
 #include <string>
@@ -42,6 +43,8 @@ public:
     Engine::GameObject* focused() const { return focused_.Get(); }
 
 private:
+    /// Remembers what had the focus when a popup opens and gives it back when it closes.
+    void FollowPopups();
     bool Back();
     void MoveFocus(const Engine::KeyEvent& event);
     /// Taps `target` when a tap would reach it now; false otherwise.
@@ -49,6 +52,13 @@ private:
     static void Place(Engine::RectTransform* ring, Engine::GameObject* target);
 
     Engine::Ref<Engine::GameObject> focused_;
+    /// The modal popups opened over one another, bottom first, each with the focus it covered.
+    struct Opened {
+        Engine::Ref<UIPopupBase> popup;
+        Engine::Ref<Engine::GameObject> focus;
+        bool keyed = false;  ///< the focus showed when it opened
+    };
+    std::vector<Opened> opened_;
 };
 
 /// The modal popup drawn on top of the others among those showing, or nullptr.

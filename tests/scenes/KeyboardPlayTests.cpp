@@ -195,12 +195,87 @@ TEST_F(KeyboardPlayTest, EscClosesTheTopPopupOrAsksWhetherToQuit) {
     Press(Key::Escape);
     EXPECT_FALSE(Popup<UISettings>().IsShowing());
     EXPECT_FALSE(quit.IsShowing()) << "one Esc, one popup";
+    // Opened with a tap, then played with keys: the focus goes on with the first control, and
+    // Esc puts it away before it asks.
+    EXPECT_EQ(Keyboard().focused(), Named("Boat"));
+    Press(Key::Escape);
+    EXPECT_FALSE(quit.IsShowing());
 
     Press(Key::Escape);
+    ASSERT_TRUE(quit.IsShowing());
     Wait(0.4f);
     EXPECT_FALSE(runtime->quitRequested());
     Engine::TapObject(*Named("QuitButton"));
     EXPECT_TRUE(runtime->quitRequested());
+}
+
+// A popup that closes hands the focus back to the control that opened it, so Tab goes on from
+// there; when that control is gone the first one takes it, and a popup opened and closed with
+// the mouse alone leaves no focus behind.
+TEST_F(KeyboardPlayTest, AClosedPopupGivesTheFocusBackToWhatOpenedIt) {
+    Engine::GameObject* settingsButton = Named("SettingsButton");
+    ASSERT_NE(settingsButton, nullptr);
+    const auto tabTo = [&](Engine::GameObject* target) {
+        for (size_t i = 0; i <= Engine::TapTargets().size() && Keyboard().focused() != target;
+             ++i) {
+            Press(Key::Tab);
+        }
+        ASSERT_EQ(Keyboard().focused(), target);
+    };
+    tabTo(settingsButton);
+    Press(Key::Tab);
+    Engine::GameObject* afterSettings = Keyboard().focused();
+    Press(Key::Tab, true);
+
+    struct Case {
+        const char* name;
+        Key close;  // Esc, or Enter on the popup's focused close button
+    };
+    for (const Case& c :
+         {Case{"Esc", Key::Escape}, Case{"Enter on its close button", Key::Enter}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Keyboard().focused(), settingsButton);
+        Press(Key::Enter);
+        Wait(0.4f);
+        ASSERT_TRUE(Popup<UISettings>().IsShowing());
+        EXPECT_EQ(Keyboard().focused(), nullptr) << "the covered button has no focus";
+        if (c.close == Key::Enter) {
+            tabTo(Popup<UISettings>().gameObject()->FindChild("Panel/CloseButton"));
+        }
+        Press(c.close);
+        ASSERT_FALSE(Popup<UISettings>().IsShowing());
+        EXPECT_EQ(Keyboard().focused(), settingsButton);
+        ASSERT_TRUE(Named("FocusRing")->activeSelf());
+        Engine::Rect ring;
+        Engine::Rect button;
+        ASSERT_TRUE(Engine::ScreenRectOf(*Named("FocusRing"), ring));
+        ASSERT_TRUE(Engine::ScreenRectOf(*settingsButton, button));
+        EXPECT_TRUE(ring.Contains(button.center()));
+    }
+    Press(Key::Tab);
+    EXPECT_EQ(Keyboard().focused(), afterSettings) << "Tab goes on from the opener";
+    Press(Key::Tab, true);
+
+    // The opener hidden while the popup shows: the first control takes the focus.
+    Press(Key::Enter);
+    Wait(0.4f);
+    ASSERT_TRUE(Popup<UISettings>().IsShowing());
+    settingsButton->SetActive(false);
+    Press(Key::Escape);
+    ASSERT_FALSE(Popup<UISettings>().IsShowing());
+    EXPECT_EQ(Keyboard().focused(), Named("Boat"));
+    settingsButton->SetActive(true);
+
+    // Mouse only: no focus appears.
+    Press(Key::Escape);
+    ASSERT_EQ(Keyboard().focused(), nullptr);
+    Engine::TapObject(*settingsButton);
+    Wait(0.4f);
+    ASSERT_TRUE(Popup<UISettings>().IsShowing());
+    Press(Key::Escape);
+    ASSERT_FALSE(Popup<UISettings>().IsShowing());
+    EXPECT_EQ(Keyboard().focused(), nullptr);
+    EXPECT_FALSE(Named("FocusRing")->activeSelf());
 }
 
 // The rings show over every layer a player can meet, the house advert and the review card

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,10 @@
 #include "engine/scene/FindObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/StartScene.h"
 #include "legacy/BoatOld.h"
 #include "legacy/PassengerOld.h"
+#include "legacy/StartSceneOld.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/LegacyScenes.h"
 #include "scenes/StartSceneBuilder.h"
@@ -99,6 +102,51 @@ TEST_F(KeyboardScreensTest, EveryScreenAsksBeforeQuittingAndPutsTheFocusOnTheQue
         EXPECT_FALSE(quit->IsShowing());
         EXPECT_FALSE(runtime->quitRequested());
     }
+}
+
+// The quit question asked while the start screen loads stays until it is answered: the next
+// scene waits for it, even when it was asked in the last frame before the switch, and opens
+// once the player stays.
+TEST_F(KeyboardScreensTest, TheNextSceneWaitsForTheQuitQuestionAskedWhileLoading) {
+    struct Case {
+        const char* start;
+        float minLoading;
+        std::function<float()> timer;
+    };
+    const Case cases[] = {
+        {kStartScene, StartScene::MIN_LOADING_TIME,
+         [] { return Engine::FindObjectOfType<StartScene>()->LoadingTimer(); }},
+        {kLegacyStartScene, StartSceneOld::MIN_LOADING_TIME,
+         [] { return Engine::FindObjectOfType<StartSceneOld>()->LoadingTimer(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        Open(c.start);
+        // Up to the last frame before the switch.
+        while (c.timer() + 1.5f * kDt < c.minLoading) {
+            runtime->StepFrames(1, kDt);
+        }
+        Press(Key::Escape);
+        auto* quit = Engine::FindObjectOfType<UIQuitPopup>(true);
+        ASSERT_TRUE(quit->IsShowing());
+        Wait(3.0f);
+        ASSERT_EQ(runtime->scenes().activeScene().name(), c.start) << "held for the answer";
+        EXPECT_TRUE(quit->IsShowing());
+        Press(Key::Tab);
+        ASSERT_NE(Keyboard()->focused(), nullptr);
+        EXPECT_TRUE(Keyboard()->focused()->transform()->IsChildOf(*quit->transform()));
+        Engine::TapObject(*Named("StayButton"));
+        Wait(0.5f);
+        EXPECT_NE(runtime->scenes().activeScene().name(), c.start) << "stayed: the game goes on";
+        EXPECT_FALSE(runtime->quitRequested());
+    }
+    // Quit answered on the start screen quits.
+    Open(kStartScene);
+    Press(Key::Escape);
+    Wait(4.0f);
+    ASSERT_EQ(runtime->scenes().activeScene().name(), kStartScene);
+    Engine::TapObject(*Named("QuitButton"));
+    EXPECT_TRUE(runtime->quitRequested());
 }
 
 TEST_F(KeyboardScreensTest, ALegacyLevelPlaysWithKeysAndHoverShowsWhatAClickHits) {
