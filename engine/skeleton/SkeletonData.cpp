@@ -32,7 +32,9 @@ void OnlyFields(const Json& object, const std::string& path,
     if (!object.is_object()) {
         throw RigError(path + ": expected an object");
     }
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        // A named copy, not a structured binding: clang 14 cannot capture those.
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(),
                          [&key](const char* a) { return key == a; })) {
             throw RigError(Join(path, key) + ": unknown field");
@@ -107,7 +109,8 @@ std::vector<Keyframe<T>> Keys(const Json& list, const std::string& path,
         if (!k.is_object()) {
             throw RigError(at + ": expected an object");
         }
-        for (const auto& [field, unused] : k.items()) {
+        for (const auto& item : k.items()) {
+            const std::string& field = item.key();
             if (field != "time" && field != "curve" &&
                 std::none_of(fields.begin(), fields.end(),
                              [&field](const char* f) { return field == f; })) {
@@ -432,13 +435,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromPictures(const std::string
     rig->bones.push_back({"root", -1, {}});
     rig->bones.push_back({"body", 0, {}});
     rig->slots.push_back({"body", 1, "stand", Color::White()});
-    const auto part = [](const std::string& path) {
+    const auto part = [](const std::string& file) {
         Attachment a;
-        a.art = path;
+        a.art = file;
         a.pivotX = 0.5f;
         a.pivotY = 0.0f;
         std::string error;
-        a.sprite = path.empty() ? nullptr : Sprite::Load(path, &error);
+        a.sprite = file.empty() ? nullptr : Sprite::Load(file, &error);
         if (a.sprite) {
             a.sprite->SetPivot(0.5f, 0.0f);
             a.sprite->SetPixelsPerUnit(1.0f);
