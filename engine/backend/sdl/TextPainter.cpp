@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/TextPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -301,7 +302,27 @@ TextPainter::Placement TextPainter::Place(const TextCommand& cmd, TTF_Font* font
     box.ToOutput(cmd.box.x, cmd.box.y, x0, y0);
     const float boxW = cmd.box.w * box.scale;
     const float boxH = cmd.box.h * box.scale;
-    placed.lines = Layout(cmd, font, cmd.wrap ? static_cast<int>(std::ceil(boxW)) : 0);
+    const int wrapWidth = cmd.wrap ? static_cast<int>(std::ceil(boxW)) : 0;
+    // Shaping every line again each frame a text is drawn costs more than drawing it; the lines
+    // depend only on the words, colours, font, size and wrap width.
+    std::string key = cmd.text;
+    key += '\0';
+    key += cmd.font;
+    const std::array<float, 8> colours{cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a,
+                                       cmd.tint.r,  cmd.tint.g,  cmd.tint.b,  cmd.tint.a};
+    const std::array<int, 3> numbers{TTF_FontHeight(font), wrapWidth, cmd.richText ? 1 : 0};
+    key.append(reinterpret_cast<const char*>(colours.data()), sizeof(colours));
+    key.append(reinterpret_cast<const char*>(numbers.data()), sizeof(numbers));
+    key += std::to_string(static_cast<int>(std::lround(cmd.fontSize * box.scale)));
+    if (const auto found = layouts_.find(key); found != layouts_.end()) {
+        placed.lines = found->second;
+    } else {
+        placed.lines = Layout(cmd, font, wrapWidth);
+        if (layouts_.size() >= kMaxLayouts) {
+            layouts_.clear();
+        }
+        layouts_.emplace(std::move(key), placed.lines);
+    }
     placed.lineSkip = static_cast<float>(TTF_FontLineSkip(font)) * cmd.lineSpacing;
     placed.fontH = static_cast<float>(TTF_FontHeight(font));
     const float blockH =

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -88,6 +89,9 @@ private:
         uint64_t lastUse = 0;
         uint64_t lastFrame = 0;
     };
+    /// Laid-out lines by text, colours, font, size and wrap width (see Place).
+    std::unordered_map<std::string, std::vector<Line>> layouts_;
+    static constexpr size_t kMaxLayouts = 512;
     // Each open size keeps the font file open, so scaling animations must not pile them up.
     static constexpr size_t kMaxOpenFonts = 24;
     // Font file contents by path, shared by every open size of that file; declared before the
