@@ -328,12 +328,36 @@ DrawRect SdlRenderer::Bounds(const DrawCommand& command, float designW) {
         if (quad->angle == 0.0f) {
             return quad->dst;
         }
+        // The corners turned about the pivot, either way round (a swinging title would
+        // otherwise repaint the circle it could reach), with a little room for the rotated
+        // raster's rounding.
         const float cx = quad->dst.x + quad->dst.w * quad->pivotX;
         const float cy = quad->dst.y + quad->dst.h * quad->pivotY;
-        const float dx = std::max(quad->pivotX, 1.0f - quad->pivotX) * quad->dst.w;
-        const float dy = std::max(quad->pivotY, 1.0f - quad->pivotY) * quad->dst.h;
-        const float r = std::hypot(dx, dy);
-        return {cx - r, cy - r, 2.0f * r, 2.0f * r};
+        const float radians = quad->angle * 3.14159265f / 180.0f;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        const float left = -quad->dst.w * quad->pivotX;
+        const float right = left + quad->dst.w;
+        const float up = -quad->dst.h * quad->pivotY;
+        const float down = up + quad->dst.h;
+        float x0 = cx;
+        float x1 = cx;
+        float y0 = cy;
+        float y1 = cy;
+        for (const float turn : {s, -s}) {
+            for (const float px : {left, right}) {
+                for (const float py : {up, down}) {
+                    const float x = cx + px * c - py * turn;
+                    const float y = cy + px * turn + py * c;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+            }
+        }
+        constexpr float kRoom = 2.0f;
+        return {x0 - kRoom, y0 - kRoom, x1 - x0 + 2.0f * kRoom, y1 - y0 + 2.0f * kRoom};
     }
     const auto& text = std::get<TextCommand>(command);
     // Lines may overflow the box: allow for every line break and wrap it could make.
@@ -407,6 +431,16 @@ void SdlRenderer::MergeOverlapping(std::vector<SDL_Rect>& parts) {
             parts.resize(1);
         }
     }
+}
+
+DrawRect SdlRenderer::InkBounds(const DrawCommand& command) {
+    // A moving text repaints where its lines are, not every line it could wrap into.
+    if (const auto* text = std::get_if<TextCommand>(&command)) {
+        if (DrawRect extent; text_.Extent(*text, box_, extent)) {
+            return extent;
+        }
+    }
+    return Bounds(command, designW_);
 }
 
 SDL_Rect SdlRenderer::Reach(const DrawCommand& command) const {
@@ -641,10 +675,10 @@ void SdlRenderer::Render(const DrawList& frame) {
             DrawRect dirty;
             bool any = false;
             if (inNew) {
-                Unite(dirty, Bounds(frame.commands[i], designW_), any);
+                Unite(dirty, InkBounds(frame.commands[i]), any);
             }
             if (inOld) {
-                Unite(dirty, Bounds(last_.commands[i], designW_), any);
+                Unite(dirty, InkBounds(last_.commands[i]), any);
             }
             if (any) {
                 parts.push_back(OutputRect(dirty));
@@ -658,6 +692,11 @@ void SdlRenderer::Render(const DrawList& frame) {
             return;
         }
         PaintParts(frame, parts, changed);
+        PresentParts(parts);
+        if (&frame != &last_) {
+            last_ = frame;
+        }
+        return;
     }
     SDL_RenderPresent(renderer_);
     if (&frame != &last_) {
@@ -674,13 +713,32 @@ void SdlRenderer::PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts
     for (const SDL_Rect& part : parts) {
         partPixels += static_cast<long long>(part.w) * part.h;
     }
-    if (partPixels * 2 > areaPixels) {
+    partsPainted_ = partPixels * 2 <= areaPixels;
+    if (!partsPainted_) {
         Draw(frame);
         lastPainted_ = static_cast<long long>(outputW_) * outputH_;
     } else {
         DrawParts(frame, &parts, &changed);
         lastPainted_ = partPixels;
     }
+}
+
+void SdlRenderer::PresentParts(const std::vector<SDL_Rect>& parts) {
+    if (!partsPainted_ || !presentParts_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    const SDL_Rect output{0, 0, outputW_, outputH_};
+    std::vector<SDL_Rect> shown;
+    shown.reserve(parts.size());
+    for (const SDL_Rect& part : parts) {
+        if (SDL_Rect inside; SDL_IntersectRect(&part, &output, &inside) == SDL_TRUE) {
+            shown.push_back(inside);
+        }
+    }
+    // The queued drawing lands in the surface first, as SDL_RenderPresent would do.
+    SDL_RenderFlush(renderer_);
+    presentParts_(shown);
 }
 
 void SdlRenderer::Sharpen() {
@@ -709,7 +767,7 @@ void SdlRenderer::Sharpen() {
         return;
     }
     PaintParts(last_, parts, changed);
-    SDL_RenderPresent(renderer_);
+    PresentParts(parts);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {

@@ -59,6 +59,12 @@ public:
     void SetDirectSurface(std::function<SDL_Surface*()> surface) {
         directSurface_ = std::move(surface);
     }
+    /// Shows only the given parts of the output instead of the whole frame (a software
+    /// window updates just those rectangles of its surface, which spares the X server);
+    /// unset, every frame is presented whole.
+    void SetPartPresenter(std::function<void(const std::vector<SDL_Rect>&)> present) {
+        presentParts_ = std::move(present);
+    }
     /// Times the still picture was composed (for tests: it holds while nothing still changes).
     int staticCompositions() const { return static_.compositions(); }
     /// Output pixels painted by the last Render (for tests: 0 when nothing changed).
@@ -93,8 +99,12 @@ private:
     /// Repaints `parts` of `frame` (the whole frame when they cover most of it).
     void PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,
                     const std::vector<bool>& changed);
+    /// Presents what the last PaintParts painted: only its parts when that can be done.
+    void PresentParts(const std::vector<SDL_Rect>& parts);
     SDL_Texture* TextureFor(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
     SDL_Rect Reach(const DrawCommand& command) const;
+    /// Where a command puts ink, in design pixels: text as laid out, the rest as Bounds.
+    DrawRect InkBounds(const DrawCommand& command);
     /// A dirty design rectangle in output pixels, with a margin for filtering.
     SDL_Rect OutputRect(const DrawRect& dirty) const;
     /// Joins overlapping parts (and too many parts into one), so that none overlap.
@@ -137,6 +147,8 @@ private:
     bool composeStatic_ = true;
     Uint32 outputFormat_ = SDL_PIXELFORMAT_RGB888;
     std::function<SDL_Surface*()> directSurface_;
+    std::function<void(const std::vector<SDL_Rect>&)> presentParts_;
+    bool partsPainted_ = false;  ///< the last PaintParts painted its parts, not everything
     StaticPicture static_;
     long long lastPainted_ = 0;
     bool background_ = false;

@@ -117,6 +117,17 @@ bool SdlWindow::Open(const WindowOptions& options, bool software) {
         // The software renderer draws into the window's surface.
         painter_->SetDirectSurface(
             [window = window_.get()] { return SDL_GetWindowSurface(window); });
+        // A partial repaint updates only its rectangles of the window.
+        painter_->SetPartPresenter([window = window_.get(), renderer = renderer_.get()](
+                                       const std::vector<SDL_Rect>& parts) {
+            if (parts.empty()) {
+                return;
+            }
+            if (SDL_UpdateWindowSurfaceRects(window, parts.data(),
+                                             static_cast<int>(parts.size())) != 0) {
+                SDL_RenderPresent(renderer);
+            }
+        });
     }
     // The composed still picture is copied as is, so it takes the window's own format.
     if (const Uint32 format = SDL_GetWindowPixelFormat(window_.get());

@@ -2,9 +2,11 @@
 #include "engine/backend/sdl/TextPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "engine/files/BoundedFile.h"
 #include "engine/platform/Application.h"
@@ -265,46 +267,130 @@ void TextPainter::Draw(const TextCommand& cmd, const Letterbox& box) {
         return;
     }
     const std::string fontKey = cmd.font.empty() ? defaultFont() : cmd.font;
+    EachSegment(Place(cmd, font, box), [&](const Segment& seg, float x, float y) {
+        Glyphs* glyphs = Render(font, fontKey, size, seg.text);
+        if (glyphs == nullptr) {
+            return;
+        }
+        SDL_SetTextureColorMod(glyphs->texture.get(), Color::ToByte(seg.color.r),
+                               Color::ToByte(seg.color.g), Color::ToByte(seg.color.b));
+        SDL_SetTextureAlphaMod(glyphs->texture.get(), Color::ToByte(seg.color.a));
+        const SDL_FRect dst{std::round(x + static_cast<float>(seg.x)), std::round(y),
+                            static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
+        SDL_RenderCopyF(renderer_, glyphs->texture.get(), nullptr, &dst);
+    });
+}
+
+void TextPainter::EachSegment(const Placement& placed,
+                              const std::function<void(const Segment&, float, float)>& visit) {
+    float y = placed.top;
+    for (size_t i = 0; i < placed.lines.size(); ++i) {
+        for (const Segment& seg : placed.lines[i].segments) {
+            if (!seg.text.empty()) {
+                visit(seg, placed.lineX[i], y);
+            }
+        }
+        y += placed.lineSkip;
+    }
+}
+
+TextPainter::Placement TextPainter::Place(const TextCommand& cmd, TTF_Font* font,
+                                          const Letterbox& box) {
+    Placement placed;
     float x0 = 0.0f;
     float y0 = 0.0f;
     box.ToOutput(cmd.box.x, cmd.box.y, x0, y0);
     const float boxW = cmd.box.w * box.scale;
     const float boxH = cmd.box.h * box.scale;
-    const std::vector<Line> lines =
-        Layout(cmd, font, cmd.wrap ? static_cast<int>(std::ceil(boxW)) : 0);
-    const float lineSkip = static_cast<float>(TTF_FontLineSkip(font)) * cmd.lineSpacing;
-    const float blockH =
-        lineSkip * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(font));
-    float y = y0;
-    if (cmd.alignY == TextAlignY::Middle) {
-        y = y0 + (boxH - blockH) * 0.5f;
-    } else if (cmd.alignY == TextAlignY::Bottom) {
-        y = y0 + boxH - blockH;
+    const int wrapWidth = cmd.wrap ? static_cast<int>(std::ceil(boxW)) : 0;
+    // Shaping every line again each frame a text is drawn costs more than drawing it; the lines
+    // depend only on the words, colours, font, size and wrap width.
+    std::string key = cmd.text;
+    key += '\0';
+    key += cmd.font;
+    const std::array<float, 8> colours{cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a,
+                                       cmd.tint.r,  cmd.tint.g,  cmd.tint.b,  cmd.tint.a};
+    const std::array<int, 3> numbers{TTF_FontHeight(font), wrapWidth, cmd.richText ? 1 : 0};
+    key.append(reinterpret_cast<const char*>(colours.data()), sizeof(colours));
+    key.append(reinterpret_cast<const char*>(numbers.data()), sizeof(numbers));
+    key += std::to_string(static_cast<int>(std::lround(cmd.fontSize * box.scale)));
+    if (const auto found = layouts_.find(key); found != layouts_.end()) {
+        placed.lines = found->second;
+    } else {
+        placed.lines = Layout(cmd, font, wrapWidth);
+        if (layouts_.size() >= kMaxLayouts) {
+            layouts_.clear();
+        }
+        layouts_.emplace(std::move(key), placed.lines);
     }
-    for (const Line& line : lines) {
+    placed.lineSkip = static_cast<float>(TTF_FontLineSkip(font)) * cmd.lineSpacing;
+    placed.fontH = static_cast<float>(TTF_FontHeight(font));
+    const float blockH =
+        placed.lineSkip * static_cast<float>(placed.lines.size() - 1) + placed.fontH;
+    placed.top = y0;
+    if (cmd.alignY == TextAlignY::Middle) {
+        placed.top = y0 + (boxH - blockH) * 0.5f;
+    } else if (cmd.alignY == TextAlignY::Bottom) {
+        placed.top = y0 + boxH - blockH;
+    }
+    for (const Line& line : placed.lines) {
         float x = x0;
         if (cmd.alignX == TextAlignX::Center) {
             x = x0 + (boxW - static_cast<float>(line.width)) * 0.5f;
         } else if (cmd.alignX == TextAlignX::Right) {
             x = x0 + boxW - static_cast<float>(line.width);
         }
-        for (const Segment& seg : line.segments) {
-            if (seg.text.empty()) {
-                continue;
-            }
-            Glyphs* glyphs = Render(font, fontKey, size, seg.text);
-            if (glyphs == nullptr) {
-                continue;
-            }
-            SDL_SetTextureColorMod(glyphs->texture.get(), Color::ToByte(seg.color.r),
-                                   Color::ToByte(seg.color.g), Color::ToByte(seg.color.b));
-            SDL_SetTextureAlphaMod(glyphs->texture.get(), Color::ToByte(seg.color.a));
-            const SDL_FRect dst{std::round(x + static_cast<float>(seg.x)), std::round(y),
-                                static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
-            SDL_RenderCopyF(renderer_, glyphs->texture.get(), nullptr, &dst);
-        }
-        y += lineSkip;
+        placed.lineX.push_back(x);
     }
+    return placed;
+}
+
+}  // namespace Orlek::Engine
+
+namespace Orlek::Engine {
+
+bool TextPainter::Extent(const TextCommand& cmd, const Letterbox& box, DrawRect& extent) {
+    const int size = static_cast<int>(std::lround(cmd.fontSize * box.scale));
+    if (cmd.text.empty() || cmd.color.a <= 0.0f || size < 1) {
+        extent = {cmd.box.x, cmd.box.y, 0.0f, 0.0f};
+        return true;
+    }
+    TTF_Font* font = Font(cmd.font, size);
+    if (font == nullptr || box.scale <= 0.0f) {
+        return false;
+    }
+    // The same layout and placement as Draw, in output pixels.
+    const Placement placed = Place(cmd, font, box);
+    const float fontH = placed.fontH;
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+    bool any = false;
+    EachSegment(placed, [&](const Segment& seg, float x, float y) {
+        const float sx = x + static_cast<float>(seg.x);
+        const float sw = static_cast<float>(seg.width);
+        left = any ? std::min(left, sx) : sx;
+        right = any ? std::max(right, sx + sw) : sx + sw;
+        top = any ? std::min(top, y) : y;
+        bottom = any ? std::max(bottom, y + fontH) : y + fontH;
+        any = true;
+    });
+    if (!any) {
+        extent = {cmd.box.x, cmd.box.y, 0.0f, 0.0f};
+        return true;
+    }
+    // Glyphs may overhang their advance (italics, a wide last letter): half a font size
+    // across, a quarter down and up.
+    const float roomX = static_cast<float>(size) * 0.5f + 2.0f;
+    const float roomY = static_cast<float>(size) * 0.25f + 2.0f;
+    left -= roomX;
+    right += roomX;
+    top -= roomY;
+    bottom += roomY;
+    extent = {(left - box.offsetX) / box.scale, (top - box.offsetY) / box.scale,
+              (right - left) / box.scale, (bottom - top) / box.scale};
+    return true;
 }
 
 }  // namespace Orlek::Engine

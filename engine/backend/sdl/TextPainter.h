@@ -5,11 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -23,6 +25,9 @@ public:
     explicit TextPainter(SDL_Renderer* renderer);
     /// Draws one text command mapped through `box` (design -> output pixels).
     void Draw(const TextCommand& text, const Letterbox& box);
+    /// Where Draw would put ink for `text`, in design pixels with a little room for glyphs
+    /// that overhang their advance; false when that cannot be known (no font).
+    bool Extent(const TextCommand& text, const Letterbox& box, DrawRect& extent);
     /// The default font file in use, or empty when none was found.
     const std::string& defaultFont();
 
@@ -61,6 +66,18 @@ private:
         uint64_t lastFrame = 0;
     };
 
+    /// Lines laid out and placed in the output as Draw draws them.
+    struct Placement {
+        std::vector<Line> lines;
+        std::vector<float> lineX;  ///< left end of each line
+        float top = 0.0f;          ///< top of the first line
+        float lineSkip = 0.0f;
+        float fontH = 0.0f;
+    };
+    Placement Place(const TextCommand& text, TTF_Font* font, const Letterbox& box);
+    /// Calls `visit` with each non-empty segment and its line's left end and top.
+    static void EachSegment(const Placement& placed,
+                            const std::function<void(const Segment&, float, float)>& visit);
     Glyphs* Render(TTF_Font* font, const std::string& fontKey, int size, const std::string& text);
     void Evict();
 
@@ -72,6 +89,9 @@ private:
         uint64_t lastUse = 0;
         uint64_t lastFrame = 0;
     };
+    /// Laid-out lines by text, colours, font, size and wrap width (see Place).
+    std::unordered_map<std::string, std::vector<Line>> layouts_;
+    static constexpr size_t kMaxLayouts = 512;
     // Each open size keeps the font file open, so scaling animations must not pile them up.
     static constexpr size_t kMaxOpenFonts = 24;
     // Font file contents by path, shared by every open size of that file; declared before the

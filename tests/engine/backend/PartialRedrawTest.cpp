@@ -1,6 +1,9 @@
 // Repainting only what changed must give the very pixels a full repaint gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "SdlTestScene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -60,6 +63,72 @@ TEST(PartialRedraw, MatchesAFullRepaintFrameAfterFrame) {
     // A frame that is the same as the last paints nothing.
     rig.picture.Render(BuildFrame());
     EXPECT_EQ(rig.picture.painter().lastPaintedPixels(), 0);
+}
+
+// A swinging sign hung from its top edge and texts sliding about repaint only where their ink
+// was and is (not the circle the sign could reach, nor every line a text could wrap into),
+// with the pixels of a full repaint.
+TEST(PartialRedraw, SwingingPicturesAndMovingTextsRepaintOnlyWhereTheyDraw) {
+    SceneRig rig(540, 960);
+    HeadlessRenderer full(540, 960);
+    SetUpCameraAndBackdrop(rig, full);
+    GameObject* canvas = rig.MakeCanvas("Canvas");
+    Image* sign =
+        rig.UiImage("Sign", canvas, {540.0f, 1300.0f}, {700.0f, 360.0f}, "split_red_blue.svg");
+    sign->rectTransform()->SetPivot({0.5f, 1.0f});
+    struct Label {
+        Text* text;
+        Vector2 from;
+        const char* words;
+        TextAnchor alignment;
+        float size;
+    };
+    const std::vector<Label> labels{
+        {rig.UiText("Title", canvas, {540.0f, 800.0f}, {900.0f, 170.0f}),
+         {540.0f, 800.0f},
+         "Tessaly",
+         TextAnchor::MiddleCenter,
+         132.0f},
+        {rig.UiText("Left", canvas, {300.0f, 400.0f}, {400.0f, 200.0f}),
+         {300.0f, 400.0f},
+         "A longer line that wraps, <color=\"#ff0000\">in red</color> WWW",
+         TextAnchor::UpperLeft,
+         40.0f},
+        {rig.UiText("Right", canvas, {800.0f, 300.0f}, {300.0f, 80.0f}),
+         {800.0f, 300.0f},
+         "Wjy gq",
+         TextAnchor::LowerRight,
+         60.0f},
+    };
+    for (const Label& label : labels) {
+        label.text->SetText(label.words);
+        label.text->alignment = label.alignment;
+        label.text->fontSize = label.size;
+        label.text->color = Color::FromBytes(20, 20, 20);
+    }
+    long long painted = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const float t = static_cast<float>(frame);
+        sign->transform()->SetLocalRotation(12.0f * std::sin(t * 0.7f));
+        for (const Label& label : labels) {
+            label.text->rectTransform()->SetAnchoredPosition(
+                {label.from.x + 9.0f * std::sin(t), label.from.y + 7.0f * std::cos(t * 1.3f)});
+        }
+        const DrawList picture = BuildFrame();
+        rig.picture.Render(picture);
+        full.Render(picture);
+        if (frame > 2) {
+            painted += rig.picture.painter().lastPaintedPixels();
+        }
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
+                    << "frame " << frame << " pixel " << x << "," << y;
+            }
+        }
+    }
+    // Every frame changes, but none repaints the whole picture.
+    EXPECT_LT(painted, 17LL * 540 * 960 / 2);
 }
 
 // Once a picture holds still, the pictures drawn at a step of a moving size are drawn again at
