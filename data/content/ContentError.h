@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/files/BoundedFile.h"
+#include "files/BoundedFile.h"
 
 namespace Orlek::Tessaly {
 

@@ -12,7 +12,7 @@
 
 #include "data/content/ContentLimits.h"
 #include "data/content/ContentReader.h"
-#include "engine/files/BoundedFile.h"
+#include "files/BoundedFile.h"
 
 namespace Orlek::Tessaly {
 namespace {

@@ -2,7 +2,7 @@
 // so the offset is turned into one here.
 #include "data/content/ContentReader.h"
 
-#include "engine/files/BoundedFile.h"
+#include "files/BoundedFile.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // Script parsing and playback.
 #include "engine/app/ScriptRunner.h"
 
-#include "engine/files/BoundedFile.h"
+#include "files/BoundedFile.h"
 
 #include <cerrno>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/files/BoundedFile.h"
 #include "engine/platform/Application.h"
+#include "files/BoundedFile.h"
 
 namespace Orlek::Engine {
 

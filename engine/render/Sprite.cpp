@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include "engine/files/BoundedFile.h"
 #include "engine/platform/Application.h"
+#include "files/BoundedFile.h"
 
 namespace Orlek::Engine {
 

@@ -17,6 +17,13 @@ if(TARGET tessaly-levels)
            COMMAND tessaly-levels --content ${CMAKE_SOURCE_DIR}/content --solve 1 --play-script 2)
   set_tests_properties(levels.play_script PROPERTIES PASS_REGULAR_EXPRESSION
                        "tap-object Characters/Farmer\ntap-object Characters/Goat\ntap-object GoButton\nwait 2\ntap-object GoButton")
+  # The checker stands on the data layer and the rules alone: no engine code, no SQLite, no SDL.
+  find_program(NM nm)
+  if(NM)
+    add_test(NAME levels.links_no_engine
+             COMMAND sh -c "! ${NM} -C \"$1\" | grep -q -e 'Orlek::Engine' -e 'sqlite3_' -e 'SDL_'"
+                     sh $<TARGET_FILE:tessaly-levels>)
+  endif()
   set(fixtures ${CMAKE_SOURCE_DIR}/tests/play/rules/fixtures)
   add_test(NAME levels.fixture.sound COMMAND tessaly-levels --level ${fixtures}/sound_farm.json)
   foreach(broken "unsolvable|level 902: unsolvable"

@@ -12,7 +12,7 @@
 
 #include "data/content/ContentLimits.h"
 #include "data/content/ContentLoader.h"
-#include "engine/files/BoundedFile.h"
+#include "files/BoundedFile.h"
 #include "tests/data/BadContent.h"
 #include "tests/support/TempDir.h"
 

@@ -3,7 +3,7 @@
 
 #include <SDL_image.h>
 
-#include "engine/files/BoundedFile.h"
+#include "files/BoundedFile.h"
 
 namespace Orlek::Engine {
 

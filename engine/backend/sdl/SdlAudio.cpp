@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/files/BoundedFile.h"
+#include "files/BoundedFile.h"
 
 namespace Orlek::Engine {
 

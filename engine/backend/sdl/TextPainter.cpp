@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/files/BoundedFile.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/RichText.h"
+#include "files/BoundedFile.h"
 
 namespace Orlek::Engine {
 

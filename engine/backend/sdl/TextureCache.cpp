@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/files/BoundedFile.h"
+#include "files/BoundedFile.h"
 
 namespace Orlek::Engine {
 

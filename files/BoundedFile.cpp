@@ -1,6 +1,6 @@
 // POSIX open/fstat rather than a stream: a stream opened on a FIFO blocks, on a folder it
 // throws from inside the JSON reader, and on /dev/zero it reads until memory runs out.
-#include "engine/files/BoundedFile.h"
+#include "files/BoundedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
