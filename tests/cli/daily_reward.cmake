@@ -20,33 +20,17 @@ file(MAKE_DIRECTORY ${work})
 set(data ${work}/data)
 set(common --content ${CONTENT} --fixed-dt 0.02 --window 540x960 --skip-min-loading --headless
            --data-dir ${data})
-find_program(SQLITE3 sqlite3 REQUIRED)
 
-# Runs a script from tests/cli/scripts at the local time `when`; fails unless the game exits 0.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/CliSession.cmake)
+
+# Runs a script at the local time `when`.
 function(play script when)
-  file(READ ${SCRIPTS}/${script} text)
-  string(REPLACE "{work}" "${work}" text "${text}")
-  file(WRITE ${work}/${script} "${text}")
-  execute_process(COMMAND ${TESSALY} ${common} --local-time ${when} --script ${work}/${script}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${script} at ${when} failed (${rc}):\n${out}\n${err}")
-  endif()
-endfunction()
-
-function(sql statement result)
-  execute_process(COMMAND ${SQLITE3} ${data}/prefs.sqlite3 "${statement}" RESULT_VARIABLE rc
-                  OUTPUT_VARIABLE value ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "sqlite3 '${statement}' failed: ${err}")
-  endif()
-  string(STRIP "${value}" value)
-  set(${result} "${value}" PARENT_SCOPE)
+  cli_play(${script} ARGS --local-time ${when})
 endfunction()
 
 # Fails unless the player record holds `fragment`.
 function(expect_record fragment what)
-  sql("SELECT value FROM prefs WHERE key = 'userData_1';" record)
+  cli_sql(${data} "SELECT value FROM prefs WHERE key = 'userData_1';" record)
   string(FIND "${record}" "${fragment}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${what}: expected ${fragment} in the player record\n  ${record}")
@@ -55,7 +39,7 @@ endfunction()
 
 # A player who has finished the tutorial (tutorial level 1 won) and never claimed a reward.
 play(quit.txt 2027-03-01T06:00)
-sql("UPDATE prefs SET value = replace(value, '\"finishedTutorial\":false', '\"finishedTutorial\":true') WHERE key = 'userData_1';" ignored)
+cli_sql(${data} "UPDATE prefs SET value = replace(value, '\"finishedTutorial\":false', '\"finishedTutorial\":true') WHERE key = 'userData_1';" ignored)
 
 if(MODE STREQUAL "days")
   play(daily_first_claim.txt 2027-03-01T07:30)
@@ -69,7 +53,7 @@ if(MODE STREQUAL "days")
   expect_record([["lastRewardedDay":2]] "nothing claimed from settings when nothing is due")
 elseif(MODE STREQUAL "cycle")
   # Day 7 claimed on 2027-03-05 (any time of that day before the start below).
-  sql("UPDATE prefs SET value = replace(replace(value, '\"lastRewardedDay\":0', '\"lastRewardedDay\":7'), '\"drLastClaimTime\":0', '\"drLastClaimTime\":1804248000') WHERE key = 'userData_1';" ignored)
+  cli_sql(${data} "UPDATE prefs SET value = replace(replace(value, '\"lastRewardedDay\":0', '\"lastRewardedDay\":7'), '\"drLastClaimTime\":0', '\"drLastClaimTime\":1804248000') WHERE key = 'userData_1';" ignored)
   play(daily_new_cycle.txt 2027-03-06T09:00)
   expect_record([["lastRewardedDay":1]] "day 1 of a new cycle claimed")
 endif()

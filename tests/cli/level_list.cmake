@@ -19,26 +19,12 @@ file(MAKE_DIRECTORY ${work})
 set(common --content ${CONTENT} --fixed-dt 0.02 --window 540x960 --skip-min-loading --headless
            --data-dir ${work}/data --local-time 2027-03-01T12:00)
 
-function(play script)
-  file(READ ${SCRIPTS}/${script} text)
-  string(REPLACE "{work}" "${work}" text "${text}")
-  file(WRITE ${work}/${script} "${text}")
-  execute_process(COMMAND ${TESSALY} ${common} --script ${work}/${script} RESULT_VARIABLE rc
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${script} failed (${rc}):\n${out}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/CliSession.cmake)
 
-play(game_solve_level1.txt)
-play(levels_after_level1.txt)
-play(levels_best_moves.txt)
+cli_play(game_solve_level1.txt)
+cli_play(levels_after_level1.txt)
+cli_play(levels_best_moves.txt)
 # The level's record itself keeps the latest win.
-find_program(SQLITE3 sqlite3 REQUIRED)
-execute_process(COMMAND ${SQLITE3} ${work}/data/prefs.sqlite3
-                        "SELECT value FROM prefs WHERE key = 'LevelData_1';"
-                OUTPUT_VARIABLE level1 RESULT_VARIABLE rc)
-string(STRIP "${level1}" level1)
-if(NOT rc EQUAL 0 OR NOT level1 STREQUAL [[{"id":1,"moveNum":9,"status":2,"boughtHint":false,"boughtDemo":false}]])
-  message(FATAL_ERROR "LevelData_1 after the second win: ${level1}")
-endif()
+cli_stored(${work}/data LevelData_1 level1)
+expect_equal("${level1}" [[{"id":1,"moveNum":9,"status":2,"boughtHint":false,"boughtDemo":false}]]
+             "LevelData_1 after the second win")
