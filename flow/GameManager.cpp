@@ -4,7 +4,6 @@
 // lives exactly as long as one level.
 #include "flow/GameManager.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,8 +12,8 @@
 #include "core/OrlekLogger.h"
 #include "core/TaskUtils.h"
 #include "core/event/EventManager.h"
+#include "data/CastObjectNames.h"
 #include "data/CharacterConfig.h"
-#include "data/EnumNames.h"
 #include "data/GameSettingSO.h"
 #include "data/GameStatic.h"
 #include "data/RunningModeChecks.h"
@@ -52,24 +51,6 @@ Engine::Ref<GameManager>& Cached() {
 
 Ads::AAdManager& AdManager() {
     return *Ads::AdManagerFactory::GetAdManager();
-}
-
-// The object names of a cast: the kind, numbered "#1", "#2"... when a kind repeats.
-std::vector<std::string> CastNames(const std::vector<CharacterConfig>& cast) {
-    std::map<ObjectType, int> total;
-    for (const auto& config : cast) {
-        ++total[config.objectType];
-    }
-    std::map<ObjectType, int> seen;
-    std::vector<std::string> names;
-    for (const auto& config : cast) {
-        std::string name(EnumName(config.objectType));
-        if (total[config.objectType] > 1) {
-            name += "#" + std::to_string(++seen[config.objectType]);
-        }
-        names.push_back(std::move(name));
-    }
-    return names;
 }
 
 // Why the cast cannot be built, or empty. Checked before anything is made, so that a bad setup
@@ -187,7 +168,7 @@ void GameManager::GenerateCharacters() {
         return;
     }
     const auto& cast = level.LevelMaster().CharactersConfig();
-    const std::vector<std::string> names = CastNames(cast);
+    const std::vector<std::string> names = CastObjectNames(cast);
     Engine::Transform* charactersParent = charactersParentTransform.Get();
     const bool tutorial = tutorialPopup && tutorialPopup->CanShowTutorial();
     for (size_t i = 0; i < cast.size(); ++i) {

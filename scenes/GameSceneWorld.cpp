@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ClickListener.h"
+#include "data/BoatSeats.h"
 #include "data/store/GameData.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
@@ -69,22 +70,6 @@ SpriteRenderer* Picture(Scene& scene, const std::string& name, Transform* parent
     r->sprite = WorldArt(art, pivotX, pivotY);
     r->sortingOrder = order;
     return r;
-}
-
-// Seat feet points in the boat picture: the authored anchors for 2 and 3 seats, else spread.
-std::vector<float> SeatXs(int seats) {
-    if (seats == 2) {
-        return {215.0f, 425.0f};
-    }
-    if (seats == 3) {
-        return {165.0f, 320.0f, 475.0f};
-    }
-    std::vector<float> xs;
-    const int n = std::max(seats, 1);
-    for (int i = 0; i < n; ++i) {
-        xs.push_back(n == 1 ? 320.0f : 140.0f + 360.0f * static_cast<float>(i) / (n - 1.0f));
-    }
-    return xs;
 }
 
 RandomPosition* Bank(Scene& scene, const std::string& name, const std::vector<Point>& anchors,
@@ -202,7 +187,7 @@ void BuildBoat(GameSceneParts& parts, int seats) {
     boat->gameSettings = parts.data.content.settings;
     boat->originalPos = moorOriginal->transform();
     boat->destinationPos = moorDestination->transform();
-    const std::vector<float> xs = SeatXs(seats);
+    const std::vector<float> xs = BoatSeatXs(seats);
     for (size_t i = 0; i < xs.size(); ++i) {
         GameObject* seat =
             scene.CreateGameObject("Seat" + std::to_string(i), boatObject->transform());

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/BoatSeats.h"
+#include "data/CastObjectNames.h"
 #include "data/CharacterConfig.h"
 #include "data/Constraint.h"
 #include "data/DemoStep.h"
@@ -104,6 +106,28 @@ TEST(DemoStep, IndicesCountOriginalBankThenDestinationBank) {
     const auto step = MakeDemoStep(id, original, destination);
     EXPECT_EQ(step.boardingPassengers1,
               (std::vector<const char*>{"d0", "o0", nullptr, nullptr, "d1"}));
+}
+
+// Scripts tap characters by these names, and the content tools write scripts with them.
+TEST(CastObjectNames, KindsThatRepeatAreNumberedInCastOrder) {
+    std::vector<CharacterConfig> cast(5);
+    const ObjectType kinds[] = {ObjectType::Passenger, ObjectType::Farmer, ObjectType::Passenger,
+                                ObjectType::Cat, ObjectType::Passenger};
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        cast[i].objectType = kinds[i];
+    }
+    EXPECT_EQ(
+        CastObjectNames(cast),
+        (std::vector<std::string>{"Passenger#1", "Farmer", "Passenger#2", "Cat", "Passenger#3"}));
+    EXPECT_TRUE(CastObjectNames({}).empty());
+}
+
+TEST(BoatSeats, AuthoredAnchorsForTwoAndThreeElseSpreadAcrossTheHull) {
+    EXPECT_EQ(BoatSeatXs(2), (std::vector<float>{215.0f, 425.0f}));
+    EXPECT_EQ(BoatSeatXs(3), (std::vector<float>{165.0f, 320.0f, 475.0f}));
+    EXPECT_EQ(BoatSeatXs(1), (std::vector<float>{320.0f}));
+    EXPECT_EQ(BoatSeatXs(0), (std::vector<float>{320.0f}));
+    EXPECT_EQ(BoatSeatXs(5), (std::vector<float>{140.0f, 230.0f, 320.0f, 410.0f, 500.0f}));
 }
 
 }  // namespace

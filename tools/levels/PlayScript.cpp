@@ -2,37 +2,18 @@
 #include "tools/levels/PlayScript.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <sstream>
 
-#include "data/EnumNames.h"
+#include "data/CastObjectNames.h"
 #include "play/rules/RiverLevel.h"
 
 namespace Orlek::Tessaly::Tools {
 
-std::vector<std::string> CastObjectNames(const LevelMaster1SO& level) {
-    const auto& cast = level.CharactersConfig();
-    std::map<ObjectType, int> total;
-    for (const auto& config : cast) {
-        ++total[config.objectType];
-    }
-    std::map<ObjectType, int> seen;
-    std::vector<std::string> names;
-    for (const auto& config : cast) {
-        std::string name(EnumName(config.objectType));
-        if (total[config.objectType] > 1) {
-            name += "#" + std::to_string(++seen[config.objectType]);
-        }
-        names.push_back(std::move(name));
-    }
-    return names;
-}
-
 std::string PlayScript(const LevelMaster1SO& level, const std::vector<std::vector<int>>& crossings,
                        double crossingWait) {
     const Rules::RiverLevel river = Rules::MakeRiverLevel(level);
-    const std::vector<std::string> names = CastObjectNames(level);
+    const std::vector<std::string> names = CastObjectNames(level.CharactersConfig());
     std::ostringstream script;
     script << "# level " << level.LevelId() << ": " << crossings.size() << " crossings\n";
     script << "expect LevelTitle text=Lv." << level.LevelOrder() << "\n";

@@ -15,7 +15,4 @@ namespace Orlek::Tessaly::Tools {
 std::string PlayScript(const LevelMaster1SO& level, const std::vector<std::vector<int>>& crossings,
                        double crossingWait);
 
-/// The scene object names of a cast: the kind, numbered "#1", "#2"... when a kind repeats.
-std::vector<std::string> CastObjectNames(const LevelMaster1SO& level);
-
 }  // namespace Orlek::Tessaly::Tools

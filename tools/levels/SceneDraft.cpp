@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BoatSeats.h"
 #include "data/EnumNames.h"
 
 namespace Orlek::Tessaly::Tools {
@@ -54,21 +55,6 @@ ordered_json Object(const std::string& name) {
     ordered_json o;
     o["name"] = name;
     return o;
-}
-
-std::vector<float> SeatXs(int seats) {
-    if (seats == 2) {
-        return {215.0f, 425.0f};
-    }
-    if (seats == 3) {
-        return {165.0f, 320.0f, 475.0f};
-    }
-    std::vector<float> xs;
-    const int n = std::max(seats, 1);
-    for (int i = 0; i < n; ++i) {
-        xs.push_back(n == 1 ? 320.0f : 140.0f + 360.0f * static_cast<float>(i) / (n - 1.0f));
-    }
-    return xs;
 }
 
 // Cast indices in the order the controller lists them: original set, then destination set.
@@ -136,7 +122,7 @@ ordered_json DraftLevelScene(const LevelMaster1SO& level) {
     boat["position"] = World({540, 1150});
     ordered_json seats = ordered_json::array();
     ordered_json seatPaths = ordered_json::array();
-    const std::vector<float> xs = SeatXs(level.SlotNum());
+    const std::vector<float> xs = BoatSeatXs(level.SlotNum());
     for (std::size_t i = 0; i < xs.size(); ++i) {
         ordered_json seat = Object("Seat" + std::to_string(i));
         seat["position"] = {Round((xs[i] - 320.0f) / 100.0f), 0.3};
