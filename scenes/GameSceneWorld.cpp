@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ClickListener.h"
-#include "data/BoatSeats.h"
+#include "data/RiverSceneLayout.h"
 #include "data/store/GameData.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
@@ -41,18 +41,7 @@ Vector3 World(float x, float y) {
     return {(x - 540.0f) / kPixelsPerUnit, (960.0f - y) / kPixelsPerUnit, 0.0f};
 }
 
-struct Point {
-    float x;
-    float y;
-};
-
-// Suggested bank spots, three rows each; the near bank is drawn at full scale.
-const std::vector<Point> kNearSpots = {{135, 1410}, {405, 1410}, {675, 1410}, {945, 1410},
-                                       {270, 1540}, {540, 1540}, {810, 1540}, {135, 1670},
-                                       {405, 1670}, {675, 1670}, {945, 1670}};
-const std::vector<Point> kFarSpots = {{150, 585}, {390, 585}, {690, 585}, {930, 585},
-                                      {270, 645}, {540, 645}, {810, 645}, {150, 705},
-                                      {390, 705}, {690, 705}, {930, 705}};
+using Point = DesignPoint;
 
 // The boat picture's waterline centre, in its own pixels.
 constexpr float kBoatPivotX = 320.0f;
@@ -255,8 +244,8 @@ void BuildGameWorld(GameSceneParts& parts) {
     BuildBoat(parts, level.SlotNum());
 
     const size_t cast = level.CharactersConfig().size();
-    parts.ranOriginal = Bank(scene, "OriginalBank", kNearSpots, cast, 130.0f);
-    parts.ranDestination = Bank(scene, "DestinationBank", kFarSpots, cast, -60.0f);
+    parts.ranOriginal = Bank(scene, "OriginalBank", kNearBankSpots, cast, kNearBankRowStep);
+    parts.ranDestination = Bank(scene, "DestinationBank", kFarBankSpots, cast, kFarBankRowStep);
 
     parts.characters = scene.CreateGameObject("Characters")->transform();
     parts.reflections = scene.CreateGameObject("Reflections")->transform();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "data/BoatSeats.h"
 #include "data/CastObjectNames.h"
 #include "data/CharacterConfig.h"
 #include "data/Constraint.h"
@@ -13,6 +12,7 @@
 #include "data/Enums.h"
 #include "data/LevelMaster1SO.h"
 #include "data/PropertyDrawersHelper.h"
+#include "data/RiverSceneLayout.h"
 #include "data/SuccessTitle.h"
 
 namespace Orlek::Tessaly {

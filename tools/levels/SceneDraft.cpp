@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/BoatSeats.h"
 #include "data/EnumNames.h"
+#include "data/RiverSceneLayout.h"
 
 namespace Orlek::Tessaly::Tools {
 
@@ -16,18 +16,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-struct Point {
-    float x;
-    float y;
-};
-
-// Bank spots in design pixels (y down): three rows on each bank, the near bank at full scale.
-const std::vector<Point> kNearSpots = {{135, 1410}, {405, 1410}, {675, 1410}, {945, 1410},
-                                       {270, 1540}, {540, 1540}, {810, 1540}, {135, 1670},
-                                       {405, 1670}, {675, 1670}, {945, 1670}};
-const std::vector<Point> kFarSpots = {{150, 585}, {390, 585}, {690, 585}, {930, 585},
-                                      {270, 645}, {540, 645}, {810, 645}, {150, 705},
-                                      {390, 705}, {690, 705}, {930, 705}};
+using Point = DesignPoint;
 
 float Round(float v) {
     return static_cast<float>(static_cast<int>(v * 100.0f + (v < 0 ? -0.5f : 0.5f))) / 100.0f;
@@ -169,9 +158,11 @@ ordered_json DraftLevelScene(const LevelMaster1SO& level) {
         // Anchors are numbered spots, so that a character's name means the character itself.
         const std::string spot = "Spot" + std::to_string(originalBank["children"].size());
         ordered_json near = Object(spot);
-        near["position"] = World(Spot(kNearSpots, order.size() > kNearSpots.size() ? i : at, 130));
+        near["position"] = World(
+            Spot(kNearBankSpots, order.size() > kNearBankSpots.size() ? i : at, kNearBankRowStep));
         ordered_json far = Object(spot);
-        far["position"] = World(Spot(kFarSpots, order.size() > kFarSpots.size() ? i : at, -60));
+        far["position"] = World(
+            Spot(kFarBankSpots, order.size() > kFarBankSpots.size() ? i : at, kFarBankRowStep));
         originalBank["children"].push_back(near);
         destinationBank["children"].push_back(far);
 

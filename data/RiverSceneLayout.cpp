@@ -1,4 +1,4 @@
-#include "data/BoatSeats.h"
+#include "data/RiverSceneLayout.h"
 
 #include <algorithm>
 
