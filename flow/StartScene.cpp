@@ -36,7 +36,7 @@ bool& SkipFlag() {
 
 constexpr float kTitleSwingDegrees = 1.0f;
 constexpr float kTitleSwingLeg = 0.5f;
-constexpr float kTitleSwingStep = 0.125f;
+constexpr float kTitleSwingStep = 0.25f;
 }  // namespace
 
 void StartScene::SetSkipMinLoading(bool skip) {
@@ -75,7 +75,7 @@ void StartScene::Start() {
         Engine::Transform* title = gameTitle->transform();
         title->SetLocalRotation(-kTitleSwingDegrees);
         titleSwing = -kTitleSwingDegrees;
-        // The title turns in steps of an eighth of a degree (under 1 px at its ends), so the
+        // The title turns in steps of a quarter of a degree (under 2 px at its ends), so the
         // picture changes 16 times a second and the frames in between draw nothing.
         gameTitleTweener = Engine::Tweens::To<float>(
                                gameTitle.Get(), [this] { return titleSwing; },
@@ -91,8 +91,9 @@ void StartScene::Start() {
     levelDataMain->LoadData(*gameSetting);
     // A stored level that is gone or still locked falls back to the last open one.
     levelDataMain->SelectStoredLevel(userData->GetCurrentLevelId(), *gameSetting);
-    // The game's pictures are rasterised while this scene shows, not when first drawn.
-    Engine::RasterPreparation::PrepareFolder("art");
+    // The game's pictures are rasterised while this scene shows, not when first drawn; what
+    // the first level does not draw waits until this scene is gone.
+    Engine::RasterPreparation::PrepareFolder("art", PicturesForLater(*levelDataMain));
     StartRoutine(LoadGameScene());
 }
 
@@ -122,7 +123,37 @@ Engine::Routine StartScene::LoadGameScene() {
     }
 }
 
+std::vector<std::string> StartScene::PicturesForLater(const LevelDataMainSO& levels) {
+    const auto pictures = [](const LevelData1SO& level) {
+        std::vector<std::string> names{level.GetHintObject().hintSprite};
+        for (const CharacterConfig& cast : level.LevelMaster().CharactersConfig()) {
+            if (cast.characterSO) {
+                names.push_back(cast.characterSO->Art());
+                names.push_back(cast.characterSO->WinArt());
+            }
+        }
+        return names;
+    };
+    std::vector<std::string> later;
+    for (const auto& level : levels.ListLevelData()) {
+        if (level) {
+            const std::vector<std::string> names = pictures(*level);
+            later.insert(later.end(), names.begin(), names.end());
+        }
+    }
+    if (!levels.ListLevelData().empty()) {
+        for (const std::string& first : pictures(levels.CurrLevelMaster())) {
+            std::erase(later, first);
+        }
+    }
+    std::erase(later, std::string());
+    std::sort(later.begin(), later.end());
+    later.erase(std::unique(later.begin(), later.end()), later.end());
+    return later;
+}
+
 void StartScene::OnDestroy() {
+    Engine::RasterPreparation::PrepareHeldBack();
     if (gameTitleTweener.IsActive()) {
         gameTitleTweener.Kill(false);
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -42,6 +44,10 @@ public:
     /// Process switch (benchmarks and tests): the game scene takes over as soon as it is loaded.
     static void SetSkipMinLoading(bool skip);
     static bool SkipMinLoading();
+
+    /// Pictures the first level shown does not draw: the other levels' casts and hint
+    /// pictures. They are rasterised once this scene gives way, not while it shows.
+    static std::vector<std::string> PicturesForLater(const LevelDataMainSO& levels);
 
     /// Seconds since loading began.
     float LoadingTimer() const { return loadingTimer; }

@@ -7,6 +7,7 @@
 
 #include "data/store/GameData.h"
 #include "engine/render/Camera.h"
+#include "engine/render/StaticLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -35,6 +36,8 @@ StartSceneLook BuildStartSceneLook(Scene& scene) {
         UiBuilder::Stretch(scene, "Background", root)->gameObject()->AddComponent<Image>();
     background->sprite = Art("art/sky.svg");
     background->raycastTarget = false;
+    // Kept in one composed picture, so that the swinging title repaints over a copy of it.
+    background->gameObject()->AddComponent<StaticLayer>();
 
     // The logo and the name swing together about the logo's centre.
     RectTransform* titleRect = UiBuilder::AnchoredBox(scene, "GameTitle", root, {0.5f, 0.5f},

@@ -21,6 +21,11 @@ std::vector<std::shared_ptr<const Sprite>>& Pending() {
     return pending;
 }
 
+std::vector<std::shared_ptr<const Sprite>>& HeldBack() {
+    static std::vector<std::shared_ptr<const Sprite>> held;
+    return held;
+}
+
 }  // namespace
 
 void RasterPreparation::Prepare(std::shared_ptr<const Sprite> sprite) {
@@ -32,6 +37,11 @@ void RasterPreparation::Prepare(std::shared_ptr<const Sprite> sprite) {
 }
 
 int RasterPreparation::PrepareFolder(const std::string& folder) {
+    return PrepareFolder(folder, {});
+}
+
+int RasterPreparation::PrepareFolder(const std::string& folder,
+                                     const std::vector<std::string>& later) {
     namespace fs = std::filesystem;
     const fs::path dir(Application::ContentPath(folder));
     std::error_code ec;
@@ -50,11 +60,27 @@ int RasterPreparation::PrepareFolder(const std::string& folder) {
     int added = 0;
     for (const std::string& file : files) {
         std::string error;
-        if (auto sprite = Sprite::Load(file, &error)) {
+        auto sprite = Sprite::Load(file, &error);
+        if (!sprite) {
+            continue;
+        }
+        ++added;
+        if (std::find(later.begin(), later.end(), file) == later.end()) {
             Prepare(std::move(sprite));
-            ++added;
+        } else {
+            std::lock_guard lock(Guard());
+            HeldBack().push_back(std::move(sprite));
         }
     }
+    return added;
+}
+
+int RasterPreparation::PrepareHeldBack() {
+    std::lock_guard lock(Guard());
+    std::vector<std::shared_ptr<const Sprite>>& held = HeldBack();
+    const int added = static_cast<int>(held.size());
+    Pending().insert(Pending().end(), held.begin(), held.end());
+    held.clear();
     return added;
 }
 

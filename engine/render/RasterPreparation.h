@@ -19,6 +19,11 @@ public:
     /// Adds every SVG picture directly in `folder` (absolute, or under the content folder);
     /// returns how many. Files that cannot be read are skipped silently: drawing reports them.
     static int PrepareFolder(const std::string& folder);
+    /// As PrepareFolder, but the pictures named in `later` (as "folder/file.svg") are held back
+    /// until PrepareHeldBack(), so that what is drawn first is rasterised first.
+    static int PrepareFolder(const std::string& folder, const std::vector<std::string>& later);
+    /// Adds the pictures held back by PrepareFolder; returns how many.
+    static int PrepareHeldBack();
     /// What was added since the last call.
     static std::vector<std::shared_ptr<const Sprite>> Take();
 };

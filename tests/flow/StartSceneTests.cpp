@@ -146,6 +146,41 @@ TEST_F(StartSceneTest, FirstRunStartsOnLevelOneAndALaterRunOnTheStoredLevel) {
     EXPECT_EQ(records->levels->CurrLevelMaster().LevelId(), 3);
 }
 
+// What waits until the start scene is gone: the casts and hint pictures of the levels not
+// shown first, never a picture the first level draws, even one another level shares.
+TEST_F(StartSceneTest, OnlyPicturesTheFirstLevelDoesNotDrawWaitForLater) {
+    const auto cast = [](const std::string& name) {
+        CharacterConfig c;
+        CharacterSOFields look;
+        look.art = "art/" + name + ".svg";
+        look.winArt = "art/" + name + "_win.svg";
+        c.characterSO = std::make_shared<const CharacterSO>(look);
+        return c;
+    };
+    std::vector<LevelMaster1Fields> masters{Level(1, 2), Level(2, 3), Level(3, 0)};
+    masters[0].charactersConfig = {cast("farmer"), cast("goat")};
+    masters[0].hintObject.hintSprite = "art/hint_1.svg";
+    masters[1].charactersConfig = {cast("farmer"), cast("cop")};
+    masters[1].hintObject.hintSprite = "art/hint_2.svg";
+    masters[2].charactersConfig = {cast("goat"), CharacterConfig{}};  // one without a look
+    const struct {
+        int current;
+        std::vector<std::string> later;
+    } cases[] = {
+        {1, {"art/cop.svg", "art/cop_win.svg", "art/hint_2.svg"}},
+        {2, {"art/goat.svg", "art/goat_win.svg", "art/hint_1.svg"}},
+        {3,
+         {"art/cop.svg", "art/cop_win.svg", "art/farmer.svg", "art/farmer_win.svg",
+          "art/hint_1.svg", "art/hint_2.svg"}},
+    };
+    for (const auto& c : cases) {
+        Records levels(*store, Settings(), masters);
+        levels.levels->SetCurrentLevelData(c.current);
+        EXPECT_EQ(StartScene::PicturesForLater(*levels.levels), c.later) << "level " << c.current;
+    }
+    EXPECT_TRUE(StartScene::PicturesForLater(LevelDataMainSO{}).empty());
+}
+
 // A stored current level that is gone or still locked falls back to the last unlocked one,
 // except in the modes that open every level.
 TEST_F(StartSceneTest, AStoredLevelThatIsMissingOrLockedFallsBack) {

@@ -2,6 +2,7 @@
 // and a cache that keeps only what is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "SdlTestScene.h"
@@ -46,6 +47,30 @@ TEST(BackgroundRaster, TheCacheFindsNearestSizesAndDropsWhatIsNotDrawn) {
     EXPECT_NE(cache.Find(*red, 20, 20), nullptr);
     EXPECT_NE(cache.Find(*blue, 50, 50), nullptr);
     EXPECT_EQ(cache.bytes(), (20u * 20u + 50u * 50u) * 4u);
+}
+
+// Pictures named for later stay out of the preparation list until they are asked for, once,
+// and the rest of the folder goes ahead without them.
+TEST(BackgroundRaster, PicturesHeldBackArePreparedOnlyWhenLetThrough) {
+    const std::string folder = std::string(TESSALY_SOURCE_DIR) + "/content/art/showcase";
+    const std::string red = folder + "/square_red.svg";
+    RasterPreparation::Take();
+    const auto paths = [](const std::vector<std::shared_ptr<const Sprite>>& sprites) {
+        std::vector<std::string> out;
+        for (const auto& sprite : sprites) {
+            out.push_back(sprite->path());
+        }
+        return out;
+    };
+    const int all = RasterPreparation::PrepareFolder(folder, {red, folder + "/no-such.svg"});
+    ASSERT_GT(all, 2);
+    const std::vector<std::string> first = paths(RasterPreparation::Take());
+    EXPECT_EQ(static_cast<int>(first.size()), all - 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), red), 0);
+    EXPECT_EQ(RasterPreparation::PrepareHeldBack(), 1);
+    EXPECT_EQ(paths(RasterPreparation::Take()), std::vector<std::string>{red});
+    EXPECT_EQ(RasterPreparation::PrepareHeldBack(), 0);
+    EXPECT_TRUE(RasterPreparation::Take().empty());
 }
 
 // A crossing drawn as the game draws it (partial repaints, composed scenery) with rasters from
