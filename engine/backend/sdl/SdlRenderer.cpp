@@ -653,7 +653,62 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     raster_ = std::move(used);
 }
 
+size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
+    // The area as ClearOutput fills it, and a fill's rectangle rounded as BlendFill (and SDL's
+    // software fill) round it: a cover must reach every pixel of the area.
+    const int areaX = static_cast<int>(box_.offsetX);
+    const int areaY = static_cast<int>(box_.offsetY);
+    const int areaR = areaX + static_cast<int>(std::lround(box_.width));
+    const int areaB = areaY + static_cast<int>(std::lround(box_.height));
+    for (size_t i = frame.commands.size(); i-- > 0;) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        if (quad == nullptr || quad->sprite || quad->angle != 0.0f ||
+            Color::ToByte(quad->color.a) != 255) {
+            continue;
+        }
+        float x = 0.0f;
+        float y = 0.0f;
+        box_.ToOutput(quad->dst.x, quad->dst.y, x, y);
+        const int left = static_cast<int>(x);
+        const int top = static_cast<int>(y);
+        const int right = left + static_cast<int>(quad->dst.w * box_.scale);
+        const int bottom = top + static_cast<int>(quad->dst.h * box_.scale);
+        if (left <= areaX && top <= areaY && right >= areaR && bottom >= areaB) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 void SdlRenderer::Render(const DrawList& frame) {
+    // Under an opaque fill over the whole picture (a full-screen advert over the running game)
+    // nothing shows: those commands are neither painted nor compared, so what moves beneath
+    // costs nothing. Their rasters are kept as drawn, ready for when the cover goes.
+    const size_t covered = CoveredCommands(frame);
+    if (covered == 0) {
+        RenderVisible(frame);
+        return;
+    }
+    for (size_t i = 0; i < covered; ++i) {
+        if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+            quad != nullptr && quad->sprite) {
+            const RasterSize size = ExactSize(*quad);
+            textures_.Touch(*quad->sprite, size.w, size.h);
+        }
+    }
+    DrawList& visible = uncovered_;
+    visible.clearColor = frame.clearColor;
+    visible.commands.assign(frame.commands.begin() + static_cast<std::ptrdiff_t>(covered),
+                            frame.commands.end());
+    visible.still.clear();
+    if (frame.still.size() > covered) {
+        visible.still.assign(frame.still.begin() + static_cast<std::ptrdiff_t>(covered),
+                             frame.still.end());
+    }
+    RenderVisible(visible);
+}
+
+void SdlRenderer::RenderVisible(const DrawList& frame) {
     if (!partialRedraw_ || fullFrames_ > 0 || frame.clearColor != last_.clearColor) {
         fullFrames_ = std::max(0, fullFrames_ - 1);
         Draw(frame);

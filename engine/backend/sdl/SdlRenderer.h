@@ -96,6 +96,11 @@ private:
     RasterSize SizeFor(const QuadCommand& quad);
     /// The raster size of the whole picture of `quad` on the output.
     RasterSize ExactSize(const QuadCommand& quad) const;
+    /// How many commands from the start of `frame` lie under an opaque fill that covers the
+    /// whole design area on the output (0 when none does).
+    size_t CoveredCommands(const DrawList& frame) const;
+    /// Render of the commands that can show.
+    void RenderVisible(const DrawList& frame);
     /// Repaints `parts` of `frame` (the whole frame when they cover most of it).
     void PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,
                     const std::vector<bool>& changed);
@@ -141,6 +146,7 @@ private:
     TextureCache textures_;
     TextPainter text_;
     DrawList last_;
+    DrawList uncovered_;              ///< the visible part of a covered frame
     std::vector<RasterSize> raster_;  ///< picture size each command of last_ was drawn from
     int fullFrames_ = 2;  ///< whole frames still due (two settle sprites at their exact size)
     bool partialRedraw_ = false;

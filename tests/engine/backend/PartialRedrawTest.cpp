@@ -162,5 +162,71 @@ TEST(PartialRedraw, SharpeningRepaintsOnlyThePicturesDrawnAtAStep) {
     EXPECT_EQ(rig.picture.painter().lastPaintedPixels(), 0) << "already sharp";
 }
 
+// A full-screen card over a game that keeps moving beneath it: while an opaque fill covers the
+// whole picture, what moves under it paints nothing, and every frame (the card coming, a label
+// on it changing, the card going) has the pixels of a full repaint. A fill that lets anything
+// through, or misses an edge by a pixel, hides nothing.
+TEST(PartialRedraw, AnOpaqueFillOverEverythingHidesWhatMovesBeneath) {
+    struct Case {
+        const char* name;
+        int w;
+        int h;
+        float alpha;
+        float shortBy;  // design pixels the fill stops short of the right edge
+        bool hides;
+    };
+    const std::vector<Case> cases{
+        {"opaque, whole picture", 540, 960, 1.0f, 0.0f, true},
+        {"opaque, 1080x1920", 1080, 1920, 1.0f, 0.0f, true},
+        {"nearly opaque", 540, 960, 0.99f, 0.0f, false},
+        {"one pixel short", 540, 960, 1.0f, 2.0f, false},
+        // Letterboxed with a fraction: the fill, rounded down, leaves the last row of the area.
+        {"letterboxed", 500, 960, 1.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRig rig(c.w, c.h);
+        HeadlessRenderer full(c.w, c.h);
+        SetUpCameraAndBackdrop(rig, full);
+        SpriteRenderer* mover = rig.WorldSprite("Mover", "split_red_blue.svg", {-2, 0, 0}, 1);
+        GameObject* card = rig.MakeCanvas("Card", 10);
+        rig.UiImage("Cover", card, {540.0f - c.shortBy * 0.5f, 960.0f},
+                    {1080.0f - c.shortBy, 1920.0f})
+            ->color = {0.1f, 0.1f, 0.2f, c.alpha};
+        Text* label = rig.UiText("Countdown", card, {540.0f, 300.0f}, {600.0f, 100.0f});
+        label->SetText("Reward in 8 s");
+        card->SetActive(false);
+        for (int frame = 0; frame < 14; ++frame) {
+            mover->transform()->SetPosition({-2.0f + 0.3f * static_cast<float>(frame), 0.0f, 0.0f});
+            if (frame == 3 || frame == 11) {
+                card->SetActive(frame == 3);
+            }
+            if (frame == 7) {
+                label->SetText("Reward in 7 s");
+            }
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            const long long painted = rig.picture.painter().lastPaintedPixels();
+            if (frame > 3 && frame < 11) {
+                if (!c.hides) {
+                    EXPECT_GT(painted, 0) << "frame " << frame;
+                } else if (frame == 7) {
+                    EXPECT_GT(painted, 0) << "the label changed";
+                    EXPECT_LT(painted, 1LL * c.w * c.h / 8) << "only the label";
+                } else {
+                    EXPECT_EQ(painted, 0) << "frame " << frame;
+                }
+            }
+            for (int y = 0; y < c.h; y += 2) {
+                for (int x = 0; x < c.w; x += 2) {
+                    ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
+                        << "frame " << frame << " pixel " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Orlek::Engine::Testing
