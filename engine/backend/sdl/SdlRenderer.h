@@ -101,6 +101,17 @@ private:
     size_t CoveredCommands(const DrawList& frame) const;
     /// Render of the commands that can show.
     void RenderVisible(const DrawList& frame);
+    /// The commands of a frame paired with those of the last one, in order.
+    struct CommandPairing {
+        std::vector<int> before;   ///< per new command: its pair in the last frame, or -1
+        std::vector<bool> same;    ///< per new command: equal to its pair
+        std::vector<bool> paired;  ///< per command of the last frame: it has a pair
+        bool inPlace = true;       ///< every command is paired with the one at its position
+    };
+    static CommandPairing PairCommands(const DrawList& now, const DrawList& before);
+    /// Puts what is kept of the last frame (last_ and the rasters it was drawn with) in the
+    /// order of the new frame.
+    void Realign(const CommandPairing& pairing);
     /// Repaints `parts` of `frame` (the whole frame when they cover most of it).
     void PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,
                     const std::vector<bool>& changed);
