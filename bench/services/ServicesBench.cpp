@@ -97,11 +97,14 @@ BENCHMARK(BM_HouseAdvertFrame)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
-// The banner strip at the bottom of the crossing game.
+// The banner strip at the bottom of the crossing game, drawn as the game draws (rasters made on
+// a worker, the art prepared ahead).
 void BM_BannerFrame(benchmark::State& state) {
     Ads::HouseAdService house(Ads::AdFillMode::Fill);
     Testing::CrossingScene game(Scratch("banner"));
     Engine::HeadlessRenderer renderer(1080, 1920);
+    renderer.painter().SetBackgroundRasterising(true);
+    Engine::RasterPreparation::PrepareFolder("art");
     house.CreateBanner("banner", Ads::BannerPosition::BottomCenter);
     house.ShowBanner("banner");
     for (int i = 0; i < 70; ++i) {
