@@ -684,19 +684,24 @@ size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
 void SdlRenderer::Render(const DrawList& frame) {
     // Under an opaque fill over the whole picture (a full-screen advert over the running game)
     // nothing shows: those commands are neither painted nor compared, so what moves beneath
-    // costs nothing. Their rasters are kept as drawn, ready for when the cover goes.
+    // costs nothing. Their rasters stay cached and their sizes settled, so that when the
+    // cover goes the picture beneath is drawn as it would have been, the still part composed.
     const size_t covered = CoveredCommands(frame);
     if (covered == 0) {
+        if (!beneath_.commands.empty()) {
+            Uncover();
+        }
         RenderVisible(frame);
         return;
     }
     for (size_t i = 0; i < covered; ++i) {
         if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
             quad != nullptr && quad->sprite) {
-            const RasterSize size = ExactSize(*quad);
-            textures_.Touch(*quad->sprite, size.w, size.h);
+            KeepSeen(*quad);
         }
     }
+    beneath_.commands.assign(frame.commands.begin(),
+                             frame.commands.begin() + static_cast<std::ptrdiff_t>(covered));
     DrawList& visible = uncovered_;
     visible.clearColor = frame.clearColor;
     visible.commands.assign(frame.commands.begin() + static_cast<std::ptrdiff_t>(covered),
@@ -707,6 +712,33 @@ void SdlRenderer::Render(const DrawList& frame) {
                              frame.still.end());
     }
     RenderVisible(visible);
+}
+
+void SdlRenderer::KeepSeen(const QuadCommand& quad) {
+    // As SizeFor counts it, for the frame about to be drawn (DrawParts counts it in).
+    const RasterSize exact = ExactSize(quad);
+    SizeSeen& seen = sizesSeen_[{quad.sprite->path(), exact.w, exact.h}];
+    const uint64_t now = frame_ + 1;
+    if (seen.lastFrame != now) {
+        seen.frames = seen.lastFrame + 1 == now ? seen.frames + 1 : 1;
+        seen.lastFrame = now;
+    }
+    textures_.Touch(*quad.sprite, exact.w, exact.h);
+}
+
+void SdlRenderer::Uncover() {
+    // The last frame as drawn had the covered commands beneath what showed: with them back,
+    // the still scenery that held under the cover is still the same and stays composed.
+    const size_t covered = beneath_.commands.size();
+    DrawList whole;
+    whole.clearColor = last_.clearColor;
+    whole.commands = std::move(beneath_.commands);
+    whole.commands.insert(whole.commands.end(), last_.commands.begin(), last_.commands.end());
+    beneath_.commands.clear();
+    raster_.insert(raster_.begin(), covered, RasterSize{});
+    standInAt_.insert(standInAt_.begin(), covered, false);
+    standInWanted_.insert(standInWanted_.begin(), covered, RasterSize{});
+    last_ = std::move(whole);
 }
 
 SdlRenderer::CommandPairing SdlRenderer::PairCommands(const DrawList& now, const DrawList& before) {

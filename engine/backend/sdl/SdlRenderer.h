@@ -101,6 +101,10 @@ private:
     size_t CoveredCommands(const DrawList& frame) const;
     /// Render of the commands that can show.
     void RenderVisible(const DrawList& frame);
+    /// Keeps a covered picture's raster and counts it seen at its size this frame.
+    void KeepSeen(const QuadCommand& quad);
+    /// The cover went: the last frame counts as drawn with what was beneath it.
+    void Uncover();
     /// The commands of a frame paired with those of the last one, in order.
     struct CommandPairing {
         std::vector<int> before;   ///< per new command: its pair in the last frame, or -1
@@ -157,7 +161,8 @@ private:
     TextureCache textures_;
     TextPainter text_;
     DrawList last_;
-    DrawList uncovered_;              ///< the visible part of a covered frame
+    DrawList uncovered_;  ///< the visible part of a covered frame
+    DrawList beneath_;    ///< the covered commands of the last frame (none when uncovered)
     std::vector<RasterSize> raster_;  ///< picture size each command of last_ was drawn from
     int fullFrames_ = 2;  ///< whole frames still due (two settle sprites at their exact size)
     bool partialRedraw_ = false;
