@@ -52,6 +52,12 @@ void Report(benchmark::State& state, std::vector<double> samples, const char* un
     state.counters["worst_" + u] = samples.back();
 }
 
+// As in the game: rasters made on a worker, the art prepared while the start scene shows.
+void DrawAsTheGame(Engine::HeadlessRenderer& renderer) {
+    renderer.painter().SetBackgroundRasterising(true);
+    Engine::RasterPreparation::PrepareFolder("art");
+}
+
 void Measure(benchmark::State& state, Testing::CrossingScene& game,
              Engine::HeadlessRenderer& renderer) {
     std::vector<double> samples;
@@ -72,9 +78,7 @@ void BM_HouseAdvertFrame(benchmark::State& state) {
     Engine::HeadlessRenderer renderer(1080, 1920);
     // Arg 1: the whole frame repainted every frame instead of only the changed part.
     renderer.painter().SetPartialRedraw(state.range(0) == 0);
-    // As in the game: rasters made on a worker, the art prepared while the start scene shows.
-    renderer.painter().SetBackgroundRasterising(true);
-    Engine::RasterPreparation::PrepareFolder("art");
+    DrawAsTheGame(renderer);
     house.LoadRewardedAd("rewarded");
     for (int i = 0; i < 60; ++i) {
         Frame(game, renderer);
@@ -97,11 +101,56 @@ BENCHMARK(BM_HouseAdvertFrame)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
-// The banner strip at the bottom of the crossing game.
+// The frame in which the card comes over the crossing game and the frame in which it goes (the
+// game drawn whole again), as the game draws; each iteration shows and closes one advert.
+void BM_HouseAdvertComesAndGoes(benchmark::State& state) {
+    Ads::HouseAdService house(Ads::AdFillMode::Fill);
+    Testing::CrossingScene game(Scratch("advert-comes"));
+    Engine::HeadlessRenderer renderer(1080, 1920);
+    DrawAsTheGame(renderer);
+    for (int i = 0; i < 60; ++i) {
+        Frame(game, renderer);
+    }
+    std::vector<double> comes;
+    std::vector<double> goes;
+    for (auto _ : state) {
+        house.LoadRewardedAd("rewarded");
+        for (int i = 0; i < 60 && !house.IsRewardedAdReady("rewarded"); ++i) {
+            Frame(game, renderer);
+        }
+        house.ShowRewardedAd("rewarded");
+        const double shown = Frame(game, renderer);
+        for (int i = 0; i < 150; ++i) {
+            Frame(game, renderer);
+        }
+        if (house.Showing() != Ads::HouseAdKind::Rewarded || !house.CanClose()) {
+            state.SkipWithError("the advert did not show");
+            return;
+        }
+        house.Close();
+        const double closed = Frame(game, renderer);
+        for (int i = 0; i < 30; ++i) {
+            Frame(game, renderer);
+        }
+        comes.push_back(shown);
+        goes.push_back(closed);
+        state.SetIterationTime((shown + closed) / 1000.0);
+    }
+    Report(state, std::move(comes), "comes_ms");
+    Report(state, std::move(goes), "goes_ms");
+}
+BENCHMARK(BM_HouseAdvertComesAndGoes)
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
+
+// The banner strip at the bottom of the crossing game, drawn as the game draws (rasters made on
+// a worker, the art prepared ahead).
 void BM_BannerFrame(benchmark::State& state) {
     Ads::HouseAdService house(Ads::AdFillMode::Fill);
     Testing::CrossingScene game(Scratch("banner"));
     Engine::HeadlessRenderer renderer(1080, 1920);
+    DrawAsTheGame(renderer);
     house.CreateBanner("banner", Ads::BannerPosition::BottomCenter);
     house.ShowBanner("banner");
     for (int i = 0; i < 70; ++i) {

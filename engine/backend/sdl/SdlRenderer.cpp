@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -653,36 +654,219 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     raster_ = std::move(used);
 }
 
+size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
+    // The area as ClearOutput fills it, and a fill's rectangle rounded as BlendFill (and SDL's
+    // software fill) round it: a cover must reach every pixel of the area.
+    const int areaX = static_cast<int>(box_.offsetX);
+    const int areaY = static_cast<int>(box_.offsetY);
+    const int areaR = areaX + static_cast<int>(std::lround(box_.width));
+    const int areaB = areaY + static_cast<int>(std::lround(box_.height));
+    for (size_t i = frame.commands.size(); i-- > 0;) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        if (quad == nullptr || quad->sprite || quad->angle != 0.0f ||
+            Color::ToByte(quad->color.a) != 255) {
+            continue;
+        }
+        float x = 0.0f;
+        float y = 0.0f;
+        box_.ToOutput(quad->dst.x, quad->dst.y, x, y);
+        const int left = static_cast<int>(x);
+        const int top = static_cast<int>(y);
+        const int right = left + static_cast<int>(quad->dst.w * box_.scale);
+        const int bottom = top + static_cast<int>(quad->dst.h * box_.scale);
+        if (left <= areaX && top <= areaY && right >= areaR && bottom >= areaB) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 void SdlRenderer::Render(const DrawList& frame) {
+    // Under an opaque fill over the whole picture (a full-screen advert over the running game)
+    // nothing shows: those commands are neither painted nor compared, so what moves beneath
+    // costs nothing. Their rasters stay cached and their sizes settled, so that when the
+    // cover goes the picture beneath is drawn as it would have been, the still part composed.
+    const size_t covered = CoveredCommands(frame);
+    if (covered == 0) {
+        if (!beneath_.commands.empty()) {
+            Uncover();
+        }
+        RenderVisible(frame);
+        return;
+    }
+    for (size_t i = 0; i < covered; ++i) {
+        if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+            quad != nullptr && quad->sprite) {
+            KeepSeen(*quad);
+        }
+    }
+    beneath_.commands.assign(frame.commands.begin(),
+                             frame.commands.begin() + static_cast<std::ptrdiff_t>(covered));
+    DrawList& visible = uncovered_;
+    visible.clearColor = frame.clearColor;
+    visible.commands.assign(frame.commands.begin() + static_cast<std::ptrdiff_t>(covered),
+                            frame.commands.end());
+    visible.still.clear();
+    if (frame.still.size() > covered) {
+        visible.still.assign(frame.still.begin() + static_cast<std::ptrdiff_t>(covered),
+                             frame.still.end());
+    }
+    RenderVisible(visible);
+}
+
+void SdlRenderer::KeepSeen(const QuadCommand& quad) {
+    // As SizeFor counts it, for the frame about to be drawn (DrawParts counts it in).
+    const RasterSize exact = ExactSize(quad);
+    SizeSeen& seen = sizesSeen_[{quad.sprite->path(), exact.w, exact.h}];
+    const uint64_t now = frame_ + 1;
+    if (seen.lastFrame != now) {
+        seen.frames = seen.lastFrame + 1 == now ? seen.frames + 1 : 1;
+        seen.lastFrame = now;
+    }
+    textures_.Touch(*quad.sprite, exact.w, exact.h);
+}
+
+void SdlRenderer::Uncover() {
+    // The last frame as drawn had the covered commands beneath what showed: with them back,
+    // the still scenery that held under the cover is still the same and stays composed.
+    const size_t covered = beneath_.commands.size();
+    DrawList whole;
+    whole.clearColor = last_.clearColor;
+    whole.commands = std::move(beneath_.commands);
+    whole.commands.insert(whole.commands.end(), last_.commands.begin(), last_.commands.end());
+    beneath_.commands.clear();
+    raster_.insert(raster_.begin(), covered, RasterSize{});
+    standInAt_.insert(standInAt_.begin(), covered, false);
+    standInWanted_.insert(standInWanted_.begin(), covered, RasterSize{});
+    last_ = std::move(whole);
+}
+
+SdlRenderer::CommandPairing SdlRenderer::PairCommands(const DrawList& now, const DrawList& before) {
+    // Greedy, looking a little way ahead in both lists: a frame differs from the last in a
+    // few places, and pairs that keep the order are all a partial repaint needs (pixels
+    // outside the changed parts come from the same commands in the same order).
+    constexpr size_t kAhead = 32;
+    const size_t n = now.commands.size();
+    const size_t m = before.commands.size();
+    CommandPairing pairing;
+    pairing.before.assign(n, -1);
+    pairing.same.assign(n, false);
+    pairing.paired.assign(m, false);
+    const auto pair = [&pairing](size_t i, size_t j, bool same) {
+        pairing.before[i] = static_cast<int>(j);
+        pairing.same[i] = same;
+        pairing.paired[j] = true;
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < n && j < m) {
+        if (now.commands[i] == before.commands[j]) {
+            pair(i++, j++, true);
+            continue;
+        }
+        size_t gone = 0;  // before[j, j + gone) are not drawn any more
+        for (size_t k = 1; k <= kAhead && j + k < m; ++k) {
+            if (now.commands[i] == before.commands[j + k]) {
+                gone = k;
+                break;
+            }
+        }
+        size_t came = 0;  // now[i, i + came) are new
+        for (size_t k = 1; k <= kAhead && i + k < n; ++k) {
+            if (now.commands[i + k] == before.commands[j]) {
+                came = k;
+                break;
+            }
+        }
+        if (gone > 0 && (came == 0 || gone <= came)) {
+            j += gone;
+        } else if (came > 0) {
+            i += came;
+        } else {
+            pair(i++, j++, false);  // the same thing, changed
+        }
+    }
+    pairing.inPlace = n == m;
+    for (size_t k = 0; k < n && pairing.inPlace; ++k) {
+        pairing.inPlace = pairing.before[k] == static_cast<int>(k);
+    }
+    return pairing;
+}
+
+void SdlRenderer::Realign(const CommandPairing& pairing) {
+    // What is kept of the last frame, in the order of the new one: what is drawn with the
+    // raster it was drawn with, and what may stay composed, is looked up by position.
+    const size_t n = pairing.before.size();
+    DrawList aligned;
+    aligned.clearColor = last_.clearColor;
+    aligned.commands.reserve(n);
+    std::vector<RasterSize> raster(n);
+    std::vector<bool> standIn(n, false);
+    std::vector<RasterSize> wanted(n);
+    QuadCommand nothing;  // equal to no command: a new one is never kept
+    nothing.dst.x = std::numeric_limits<float>::quiet_NaN();
+    for (size_t i = 0; i < n; ++i) {
+        const int found = pairing.before[i];
+        if (found < 0) {
+            aligned.commands.emplace_back(nothing);
+            continue;
+        }
+        const auto j = static_cast<size_t>(found);
+        aligned.commands.push_back(last_.commands[j]);
+        raster[i] = j < raster_.size() ? raster_[j] : RasterSize{};
+        standIn[i] = j < standInAt_.size() && standInAt_[j];
+        wanted[i] = j < standInWanted_.size() ? standInWanted_[j] : RasterSize{};
+    }
+    last_ = std::move(aligned);
+    raster_ = std::move(raster);
+    standInAt_ = std::move(standIn);
+    standInWanted_ = std::move(wanted);
+}
+
+void SdlRenderer::RenderVisible(const DrawList& frame) {
     if (!partialRedraw_ || fullFrames_ > 0 || frame.clearColor != last_.clearColor) {
         fullFrames_ = std::max(0, fullFrames_ - 1);
         Draw(frame);
         lastPainted_ = static_cast<long long>(outputW_) * outputH_;
     } else {
-        // What changed: the old and new reach of every command that differs, by position,
-        // as separate parts where they lie apart (a bar filling far from a swinging title).
+        // What changed: the old and new reach of every command that differs, as separate
+        // parts where they lie apart (a bar filling far from a swinging title). Commands are
+        // paired in order, so that one appearing or going (a splash, a bar) does not count
+        // everything drawn after it as changed.
+        const CommandPairing pairing = PairCommands(frame, last_);
         std::vector<SDL_Rect> parts;
-        const size_t n = std::max(frame.commands.size(), last_.commands.size());
         std::vector<bool> changed(frame.commands.size(), true);
-        for (size_t i = 0; i < n; ++i) {
-            const bool inNew = i < frame.commands.size();
-            const bool inOld = i < last_.commands.size();
-            const bool upgrade = i < standInAt_.size() && standInAt_[i] && RasterArrived(i);
-            if (inNew && inOld && !upgrade && frame.commands[i] == last_.commands[i]) {
+        for (size_t i = 0; i < frame.commands.size(); ++i) {
+            const int j = pairing.before[i];
+            const bool upgrade = j >= 0 && static_cast<size_t>(j) < standInAt_.size() &&
+                                 standInAt_[static_cast<size_t>(j)] &&
+                                 RasterArrived(static_cast<size_t>(j));
+            if (pairing.same[i] && !upgrade) {
                 changed[i] = false;
                 continue;
             }
             DrawRect dirty;
             bool any = false;
-            if (inNew) {
-                Unite(dirty, InkBounds(frame.commands[i]), any);
-            }
-            if (inOld) {
-                Unite(dirty, InkBounds(last_.commands[i]), any);
+            Unite(dirty, InkBounds(frame.commands[i]), any);
+            if (j >= 0) {
+                Unite(dirty, InkBounds(last_.commands[static_cast<size_t>(j)]), any);
             }
             if (any) {
                 parts.push_back(OutputRect(dirty));
             }
+        }
+        for (size_t j = 0; j < last_.commands.size(); ++j) {
+            if (!pairing.paired[j]) {
+                DrawRect dirty;
+                bool any = false;
+                Unite(dirty, InkBounds(last_.commands[j]), any);
+                if (any) {
+                    parts.push_back(OutputRect(dirty));
+                }
+            }
+        }
+        if (!pairing.inPlace) {
+            Realign(pairing);
         }
         if (parts.empty()) {
             lastPainted_ = 0;

@@ -96,6 +96,26 @@ private:
     RasterSize SizeFor(const QuadCommand& quad);
     /// The raster size of the whole picture of `quad` on the output.
     RasterSize ExactSize(const QuadCommand& quad) const;
+    /// How many commands from the start of `frame` lie under an opaque fill that covers the
+    /// whole design area on the output (0 when none does).
+    size_t CoveredCommands(const DrawList& frame) const;
+    /// Render of the commands that can show.
+    void RenderVisible(const DrawList& frame);
+    /// Keeps a covered picture's raster and counts it seen at its size this frame.
+    void KeepSeen(const QuadCommand& quad);
+    /// The cover went: the last frame counts as drawn with what was beneath it.
+    void Uncover();
+    /// The commands of a frame paired with those of the last one, in order.
+    struct CommandPairing {
+        std::vector<int> before;   ///< per new command: its pair in the last frame, or -1
+        std::vector<bool> same;    ///< per new command: equal to its pair
+        std::vector<bool> paired;  ///< per command of the last frame: it has a pair
+        bool inPlace = true;       ///< every command is paired with the one at its position
+    };
+    static CommandPairing PairCommands(const DrawList& now, const DrawList& before);
+    /// Puts what is kept of the last frame (last_ and the rasters it was drawn with) in the
+    /// order of the new frame.
+    void Realign(const CommandPairing& pairing);
     /// Repaints `parts` of `frame` (the whole frame when they cover most of it).
     void PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,
                     const std::vector<bool>& changed);
@@ -141,6 +161,8 @@ private:
     TextureCache textures_;
     TextPainter text_;
     DrawList last_;
+    DrawList uncovered_;  ///< the visible part of a covered frame
+    DrawList beneath_;    ///< the covered commands of the last frame (none when uncovered)
     std::vector<RasterSize> raster_;  ///< picture size each command of last_ was drawn from
     int fullFrames_ = 2;  ///< whole frames still due (two settle sprites at their exact size)
     bool partialRedraw_ = false;

@@ -6,6 +6,7 @@
 
 #include "SdlTestScene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/StaticLayer.h"
 #include "engine/ui/Text.h"
 
 namespace Orlek::Engine::Testing {
@@ -160,6 +161,152 @@ TEST(PartialRedraw, SharpeningRepaintsOnlyThePicturesDrawnAtAStep) {
     }
     rig.picture.painter().Sharpen();
     EXPECT_EQ(rig.picture.painter().lastPaintedPixels(), 0) << "already sharp";
+}
+
+// Sparks coming and going among the world's pictures put every later command (the whole
+// interface) at another position in the list: only the sparks are repainted, the still picture
+// beneath holds, and the pixels are those of a full repaint.
+TEST(PartialRedraw, APictureComingOrGoingRepaintsOnlyWhereItDraws) {
+    struct Case {
+        const char* name;
+        std::vector<bool> before;  // which sparks show up to the change
+        std::vector<bool> after;
+    };
+    const std::vector<Case> cases{
+        {"one comes", {false, false, false, false}, {true, false, false, false}},
+        {"several come", {false, false, false, false}, {true, true, false, true}},
+        {"one goes", {false, true, false, false}, {false, false, false, false}},
+        {"one goes, others come", {true, false, false, false}, {false, true, true, false}},
+    };
+    constexpr int kChange = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRig rig(540, 960);
+        HeadlessRenderer full(540, 960);
+        SetUpCameraAndBackdrop(rig, full);
+        rig.WorldSprite("Scenery", "split_red_blue.svg", {-1.5f, -3.0f, 0.0f}, 1)
+            ->gameObject()
+            ->AddComponent<StaticLayer>();
+        SpriteRenderer* mover = rig.WorldSprite("Mover", "square_green.svg", {-2, 2, 0}, 3);
+        std::vector<GameObject*> sparks;
+        for (size_t k = 0; k < c.before.size(); ++k) {
+            SpriteRenderer* spark = rig.WorldSprite("Spark", "square_blue.svg",
+                                                    {0.5f * static_cast<float>(k), 0.5f, 0.0f}, 5);
+            spark->transform()->SetLocalScale({0.3f, 0.3f, 1.0f});
+            spark->gameObject()->SetActive(c.before[k]);
+            sparks.push_back(spark->gameObject());
+        }
+        GameObject* hud = rig.MakeCanvas("Hud");
+        for (int k = 0; k < 8; ++k) {
+            const float x = 90.0f + 128.0f * static_cast<float>(k);
+            rig.UiImage("Top", hud, {x, 1820.0f}, {100.0f, 100.0f}, "square_blue.svg");
+            rig.UiImage("Bottom", hud, {x, 100.0f}, {100.0f, 100.0f}, "square_green.svg");
+        }
+        int composedBefore = 0;
+        DrawList picture;
+        // A picture that comes is drawn at a raster step until sharpened, so the pixels are
+        // compared up to the change and once more after sharpening.
+        for (int frame = 0; frame <= kChange; ++frame) {
+            mover->transform()->SetPosition({-2.0f + 0.05f * static_cast<float>(frame), 2, 0});
+            if (frame == kChange) {
+                for (size_t k = 0; k < sparks.size(); ++k) {
+                    sparks[k]->SetActive(c.after[k]);
+                }
+            }
+            picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            if (frame == kChange - 1) {
+                composedBefore = rig.picture.painter().staticCompositions();
+            }
+            if (frame == kChange) {
+                EXPECT_GT(rig.picture.painter().lastPaintedPixels(), 0);
+                EXPECT_LT(rig.picture.painter().lastPaintedPixels(), 540LL * 960 / 4);
+                EXPECT_EQ(rig.picture.painter().staticCompositions(), composedBefore)
+                    << "the still picture holds";
+            }
+            for (int y = 0; y < 960; y += 2) {
+                for (int x = 0; x < 540; x += 2) {
+                    ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
+                        << "frame " << frame << " pixel " << x << "," << y;
+                }
+            }
+        }
+        rig.picture.painter().Sharpen();
+        full.painter().Invalidate();
+        full.Render(picture);
+        for (int y = 0; y < 960; y += 2) {
+            for (int x = 0; x < 540; x += 2) {
+                ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y)) << "sharpened, pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+// A full-screen card over a game that keeps moving beneath it: while an opaque fill covers the
+// whole picture, what moves under it paints nothing, and every frame (the card coming, a label
+// on it changing, the card going) has the pixels of a full repaint. A fill that lets anything
+// through, or misses an edge by a pixel, hides nothing.
+TEST(PartialRedraw, AnOpaqueFillOverEverythingHidesWhatMovesBeneath) {
+    struct Case {
+        const char* name;
+        int w;
+        int h;
+        float alpha;
+        float shortBy;  // design pixels the fill stops short of the right edge
+        bool hides;
+    };
+    const std::vector<Case> cases{
+        {"opaque, whole picture", 540, 960, 1.0f, 0.0f, true},
+        {"opaque, 1080x1920", 1080, 1920, 1.0f, 0.0f, true},
+        {"nearly opaque", 540, 960, 0.99f, 0.0f, false},
+        {"one pixel short", 540, 960, 1.0f, 2.0f, false},
+        // Letterboxed with a fraction: the fill, rounded down, leaves the last row of the area.
+        {"letterboxed", 500, 960, 1.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRig rig(c.w, c.h);
+        HeadlessRenderer full(c.w, c.h);
+        SetUpCameraAndBackdrop(rig, full);
+        SpriteRenderer* mover = rig.WorldSprite("Mover", "split_red_blue.svg", {-2, 0, 0}, 1);
+        GameObject* card = rig.MakeCanvas("Card", 10);
+        rig.UiImage("Cover", card, {540.0f - c.shortBy * 0.5f, 960.0f},
+                    {1080.0f - c.shortBy, 1920.0f})
+            ->color = {0.1f, 0.1f, 0.2f, c.alpha};
+        Text* label = rig.UiText("Countdown", card, {540.0f, 300.0f}, {600.0f, 100.0f});
+        label->SetText("Reward in 8 s");
+        card->SetActive(false);
+        for (int frame = 0; frame < 14; ++frame) {
+            mover->transform()->SetPosition({-2.0f + 0.3f * static_cast<float>(frame), 0.0f, 0.0f});
+            if (frame == 3 || frame == 11) {
+                card->SetActive(frame == 3);
+            }
+            if (frame == 7) {
+                label->SetText("Reward in 7 s");
+            }
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            const long long painted = rig.picture.painter().lastPaintedPixels();
+            if (frame > 3 && frame < 11) {
+                if (!c.hides) {
+                    EXPECT_GT(painted, 0) << "frame " << frame;
+                } else if (frame == 7) {
+                    EXPECT_GT(painted, 0) << "the label changed";
+                    EXPECT_LT(painted, 1LL * c.w * c.h / 8) << "only the label";
+                } else {
+                    EXPECT_EQ(painted, 0) << "frame " << frame;
+                }
+            }
+            for (int y = 0; y < c.h; y += 2) {
+                for (int x = 0; x < c.w; x += 2) {
+                    ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
+                        << "frame " << frame << " pixel " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
