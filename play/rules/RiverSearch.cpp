@@ -1,8 +1,10 @@
 // Breadth-first search over bit-packed states, one state per class-count configuration; the
-// states reached live in one flat array and one flat table, so a state costs no allocation.
+// states reached live in one flat array and one flat set, so a state costs no allocation, and
+// the rules are judged on bit masks, so a crossing tried costs none either.
 #include "play/rules/RiverSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <numeric>
@@ -10,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 
 #include "play/rules/BoatRules.h"
 #include "play/rules/CrossingCheck.h"
@@ -22,8 +23,58 @@ namespace {
 
 using Mask = std::uint32_t;
 
-// Casts up to this size keep one verdict per group in a flat table (2^20 bytes at most).
-constexpr std::size_t kDirectVerdictCast = 20;
+// Up to this many bits of dense state index the visited set is a plain bit array (2 MiB at
+// most), indexed by the state itself: no hashing, and neighbouring states share cache lines.
+constexpr int kMaxDenseStateBits = 24;
+
+// The visited set over dense state indices.
+class DenseStateSet {
+public:
+    explicit DenseStateSet(int bits) : words_((std::size_t{1} << bits) / 64 + 1, 0) {}
+
+    /// True when the state was new.
+    bool Insert(std::uint64_t index) {
+        std::uint64_t& word = words_[index >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (index & 63);
+        if ((word & bit) != 0) {
+            return false;
+        }
+        word |= bit;
+        ++size_;
+        return true;
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    std::vector<std::uint64_t> words_;
+    std::size_t size_ = 0;
+};
+
+// The flat hash table for casts whose dense index would not fit.
+class HashedStateSet {
+public:
+    bool Insert(std::uint64_t key) { return table_.Insert(key, 0); }
+    std::size_t size() const { return table_.size(); }
+
+private:
+    PackedStateTable table_;
+};
+
+// A rule kind the group needs `count` of, among the members in `members`.
+struct KindNeed {
+    Mask members = 0;
+    int count = 0;
+};
+
+// A rule on bit masks: the needs [firstNeed, endNeed) of the flat list.
+struct MaskRule {
+    ConstraintType type = ConstraintType::Contain;
+    std::size_t firstNeed = 0;
+    std::size_t endNeed = 0;
+    Mask kindsUnion = 0;  // every member of one of the rule's kinds
+    int kindCount = 0;    // the rule's kinds, repetitions counted
+    std::int64_t boatLoad = 0;
+};
 
 // Bit i of `side` is set when member i (search order) is on the destination side; bit i of
 // `seated` when it sits in the boat between crossings (the demo's Farmers; then its side is the
@@ -97,18 +148,34 @@ public:
             }
             if (m.onDestination) {
                 fromDestination_ |= Mask{1} << pos;
-                fromDestinationBank_.push_back(pos);
-            } else {
-                fromOriginalBank_.push_back(pos);
             }
         }
         all_ = Bits(0, n);
-        if (n <= kDirectVerdictCast) {
-            directVerdicts_.assign(std::size_t{1} << n, -1);
+        fromOriginal_ = all_ & ~fromDestination_;
+        CompileRules();
+        int seatedBits = 0;
+        if (mode_ == SearchMode::Demo) {
+            // Only Farmers stay seated: their seat bits pack into a rank each.
+            for (std::size_t pos = 0; pos < n; ++pos) {
+                seatedRank_[pos] = seatedBits;
+                seatedBits += static_cast<int>((farmers_ >> pos) & 1u);
+            }
         }
+        denseBits_ = static_cast<int>(n) + 1 + seatedBits;
     }
 
     SearchResult Run(std::size_t maxStates) {
+        if (denseBits_ <= kMaxDenseStateBits) {
+            DenseStateSet visited(denseBits_);
+            return Run(maxStates, visited, [this](const State& s) { return DenseIndex(s); });
+        }
+        HashedStateSet visited;
+        return Run(maxStates, visited, [](const State& s) { return s.Key(); });
+    }
+
+private:
+    template <class Visited, class IndexOf>
+    SearchResult Run(std::size_t maxStates, Visited& visited, IndexOf indexOf) {
         SearchResult result;
         const State start{fromDestination_, 0, false};
         // Every state reached, in the order reached: the breadth-first queue is the part of
@@ -121,8 +188,7 @@ public:
         };
         std::vector<Reached> reached;
         reached.reserve(1024);
-        PackedStateTable visited;
-        visited.Insert(start.Key(), 0);
+        visited.Insert(indexOf(start));
         reached.push_back(Reached{start.Key(), 0, 0, 0});
         for (std::size_t head = 0; head < reached.size(); ++head) {
             ++result.statesExplored;
@@ -137,8 +203,7 @@ public:
                     winningBoat = boat;
                     return;
                 }
-                const auto index = static_cast<std::uint32_t>(reached.size());
-                if (visited.Insert(next.Key(), index)) {
+                if (visited.Insert(indexOf(next))) {
                     reached.push_back(Reached{next.Key(), static_cast<std::uint32_t>(head), boat,
                                               current.depth + 1});
                 }
@@ -162,7 +227,18 @@ public:
         return result;
     }
 
-private:
+    // The state's bits laid end to end: side, boat, then the seated Farmers by rank.
+    std::uint64_t DenseIndex(const State& state) const {
+        std::uint64_t index =
+            std::uint64_t{state.side} | (std::uint64_t{state.boatAtDestination} << order_.size());
+        for (Mask seated = state.seated; seated != 0; seated &= seated - 1) {
+            index |= std::uint64_t{1}
+                     << (order_.size() + 1 +
+                         static_cast<std::size_t>(seatedRank_[std::countr_zero(seated)]));
+        }
+        return index;
+    }
+
     // Calls visit(boat, next canonical state, won) for every crossing the rules let through.
     template <class Visit>
     void ForEachCrossing(const State& state, Visit&& visit) {
@@ -235,17 +311,12 @@ private:
                            breaks)) {
             return;
         }
-        // Farmers stay seated: on neither bank for the win test.
+        // Farmers stay seated: on neither bank for the win test, which asks that the boat lies
+        // at the destination, nobody who started on the original bank stands there, and
+        // nobody who started on the destination stands on it.
         const Mask stillSeated = boat & farmers_;
-        const auto locationAfterLanding = [&](std::size_t pos) {
-            const Mask bit = Mask{1} << pos;
-            if ((stillSeated & bit) != 0) {
-                return ObjectLocation::OnBoat;
-            }
-            return BankAt((side & bit) != 0);
-        };
-        const bool won = CheckSuccessCondition(BankAt(atDestination), fromOriginalBank_,
-                                               fromDestinationBank_, locationAfterLanding);
+        const bool won = atDestination && (fromOriginal_ & ~side & ~stillSeated) == 0 &&
+                         (fromDestination_ & side & ~stillSeated) == 0;
         const Mask nextSeated = mode_ == SearchMode::Demo ? stillSeated : 0;
         visit(boat, Canonical(State{side, nextSeated, atDestination}), won);
     }
@@ -271,48 +342,80 @@ private:
         return canonical;
     }
 
-    // Whether the group breaks a rule; groups with the same class counts share one verdict.
-    bool Breaks(Mask group) {
-        if (!directVerdicts_.empty()) {
-            std::int8_t& known = directVerdicts_[group];
-            if (known < 0) {
-                // Evaluated once per combination of class counts, not once per group.
-                std::int8_t& shared = directVerdicts_[CountsKey(group)];
-                if (shared < 0) {
-                    shared = Evaluate(CountsKey(group)) ? 1 : 0;
+    // The rules as masks of the members of each kind they name.
+    void CompileRules() {
+        for (const Constraint& rule : level_.constraints) {
+            MaskRule compiled{rule.type,
+                              needs_.size(),
+                              needs_.size(),
+                              0,
+                              static_cast<int>(rule.objectTypes.size()),
+                              rule.boatLoad};
+            for (std::size_t k = 0; k < rule.objectTypes.size(); ++k) {
+                const ObjectType kind = rule.objectTypes[k];
+                if (std::find(rule.objectTypes.begin(),
+                              rule.objectTypes.begin() + static_cast<std::ptrdiff_t>(k),
+                              kind) != rule.objectTypes.begin() + static_cast<std::ptrdiff_t>(k)) {
+                    continue;  // counted with its first occurrence
                 }
-                known = shared;
+                KindNeed need{0, static_cast<int>(std::count(rule.objectTypes.begin(),
+                                                             rule.objectTypes.end(), kind))};
+                for (std::size_t pos = 0; pos < order_.size(); ++pos) {
+                    if (level_.members[order_[pos]].type == kind) {
+                        need.members |= Mask{1} << pos;
+                    }
+                }
+                compiled.kindsUnion |= need.members;
+                needs_.push_back(need);
             }
-            return known != 0;
+            compiled.endNeed = needs_.size();
+            rules_.push_back(compiled);
         }
-        const Mask key = CountsKey(group);
-        const auto cached = verdicts_.find(key);
-        if (cached != verdicts_.end()) {
-            return cached->second;
-        }
-        const bool broken = Evaluate(key);
-        verdicts_.emplace(key, broken);
-        return broken;
-    }
-
-    // The group with the same number of each class, the first members of each.
-    Mask CountsKey(Mask group) const {
-        Mask key = 0;
-        for (const MemberClass& c : classes_) {
-            key |= Bits(c.begin, static_cast<std::size_t>(std::popcount(group & c.mask)));
-        }
-        return key;
-    }
-
-    // The shared rule evaluation on the group's characters.
-    bool Evaluate(Mask group) const {
-        std::vector<const CastMember*> members;
         for (std::size_t pos = 0; pos < order_.size(); ++pos) {
-            if ((group >> pos) & 1u) {
-                members.push_back(&level_.members[order_[pos]]);
+            weights_[pos] = level_.members[order_[pos]].weight;
+        }
+    }
+
+    // Whether the group breaks a rule: the same verdicts as the rule checks on characters
+    // (a kind named twice needs two members of it; equal means the same kinds, counted).
+    bool Breaks(Mask group) const {
+        for (const MaskRule& rule : rules_) {
+            switch (rule.type) {
+                case ConstraintType::Contain:
+                    if (HasNeeds(rule, group)) {
+                        return true;
+                    }
+                    break;
+                case ConstraintType::Equal:
+                    if ((group & ~rule.kindsUnion) == 0 && std::popcount(group) == rule.kindCount &&
+                        HasNeeds(rule, group)) {
+                        return true;
+                    }
+                    break;
+                case ConstraintType::Weight: {
+                    std::int64_t total = 0;
+                    for (Mask rest = group; rest != 0; rest &= rest - 1) {
+                        total += weights_[std::countr_zero(rest)];
+                    }
+                    if (total > rule.boatLoad) {
+                        return true;
+                    }
+                    break;
+                }
             }
         }
-        return CheckConstraints(level_.constraints, members).has_value();
+        return false;
+    }
+
+    bool HasNeeds(const MaskRule& rule, Mask group) const {
+        for (std::size_t i = rule.firstNeed; i < rule.endNeed; ++i) {
+            const KindNeed& need = needs_[i];
+            const Mask present = group & need.members;
+            if (need.count == 1 ? present == 0 : std::popcount(present) < need.count) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // The path's boats name canonical positions; replays them on the real cast so that each
@@ -367,11 +470,12 @@ private:
     Mask rowers_ = 0;
     Mask farmers_ = 0;
     Mask fromDestination_ = 0;
-    // Search positions by starting bank, for the win test.
-    std::vector<std::size_t> fromOriginalBank_;
-    std::vector<std::size_t> fromDestinationBank_;
-    std::unordered_map<Mask, bool> verdicts_;
-    std::vector<std::int8_t> directVerdicts_;  // -1 unknown, 0 holds, 1 broken
+    Mask fromOriginal_ = 0;
+    std::vector<MaskRule> rules_;
+    std::vector<KindNeed> needs_;
+    std::array<std::int64_t, kMaxSearchCast> weights_{};  // by search position
+    std::array<int, kMaxSearchCast> seatedRank_{};        // a Farmer's rank among the Farmers
+    int denseBits_ = 0;
 
     // The classes with members free to board in the state being expanded.
     struct Available {
