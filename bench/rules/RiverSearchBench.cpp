@@ -13,11 +13,14 @@ namespace {
 using namespace Orlek::Tessaly;
 
 // Time per explored state is the figure to compare across sizes: it stays flat when the
-// visited set costs the same however many states it holds.
+// visited set costs the same however many states it holds. Each state tries more boats as the
+// cast grows, so the time per boat tried (the same boats in both searches) is shown too.
 template <auto Find>
 void RunWideFarm(benchmark::State& state) {
     const Rules::RiverLevel level =
         Rules::MakeRiverLevel(LevelMaster1SO(Testing::WideFarm(static_cast<int>(state.range(0)))));
+    const std::size_t crossingsPerRun =
+        Rules::FindOptimalSolution(level, Rules::SearchMode::FreePlay).crossingsTried;
     std::size_t states = 0;
     for (auto _ : state) {
         const auto result = Find(level, Rules::SearchMode::FreePlay, Rules::kMaxSearchStates);
@@ -29,8 +32,13 @@ void RunWideFarm(benchmark::State& state) {
     state.counters["ns/state"] =
         benchmark::Counter(static_cast<double>(states) * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/crossing"] =
+        benchmark::Counter(static_cast<double>(crossingsPerRun * state.iterations()) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["states"] =
         static_cast<double>(states) / static_cast<double>(state.iterations());
+    state.counters["crossings/state"] =
+        static_cast<double>(crossingsPerRun * state.iterations()) / static_cast<double>(states);
 }
 void SearchWideFarm(benchmark::State& state) {
     RunWideFarm<&Rules::FindOptimalSolution>(state);

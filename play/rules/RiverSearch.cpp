@@ -221,9 +221,11 @@ private:
                 result.solvable = true;
                 result.crossings = current.depth + 1;
                 result.solution = Relabel(start, boats);
+                result.crossingsTried = crossingsTried_;
                 return result;
             }
         }
+        result.crossingsTried = crossingsTried_;
         return result;
     }
 
@@ -298,6 +300,7 @@ private:
         if ((boat & rowers_) == 0) {
             return;  // nobody to row: the boat never leaves
         }
+        ++crossingsTried_;
         // The game's checks on bit sets: a group of parts is their union.
         const auto breaks = [this](auto... parts) { return Breaks((parts | ...)); };
         const ObjectLocation departure = BankAt(state.boatAtDestination);
@@ -476,6 +479,7 @@ private:
     std::array<std::int64_t, kMaxSearchCast> weights_{};  // by search position
     std::array<int, kMaxSearchCast> seatedRank_{};        // a Farmer's rank among the Farmers
     int denseBits_ = 0;
+    std::size_t crossingsTried_ = 0;
 
     // The classes with members free to board in the state being expanded.
     struct Available {
