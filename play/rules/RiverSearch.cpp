@@ -43,6 +43,9 @@ public:
         ++size_;
         return true;
     }
+    bool Contains(std::uint64_t index) const {
+        return (words_[index >> 6] & (std::uint64_t{1} << (index & 63))) != 0;
+    }
     std::size_t size() const { return size_; }
 
 private:
@@ -54,6 +57,7 @@ private:
 class HashedStateSet {
 public:
     bool Insert(std::uint64_t key) { return table_.Insert(key, 0); }
+    bool Contains(std::uint64_t key) const { return table_.Find(key) != PackedStateTable::kAbsent; }
     std::size_t size() const { return table_.size(); }
 
 private:
@@ -195,7 +199,8 @@ private:
             const Reached current = reached[head];
             const State state = State::FromKey(current.key);
             std::optional<Mask> winningBoat;
-            ForEachCrossing(state, [&](Mask boat, const State& next, bool won) {
+            const auto seen = [&](const State& next) { return visited.Contains(indexOf(next)); };
+            ForEachCrossing(state, seen, [&](Mask boat, const State& next, bool won) {
                 if (winningBoat) {
                     return;
                 }
@@ -242,8 +247,8 @@ private:
     }
 
     // Calls visit(boat, next canonical state, won) for every crossing the rules let through.
-    template <class Visit>
-    void ForEachCrossing(const State& state, Visit&& visit) {
+    template <class Seen, class Visit>
+    void ForEachCrossing(const State& state, Seen&& seen, Visit&& visit) {
         const Mask boatSide = state.boatAtDestination ? state.side : (~state.side & all_);
         const Mask onBank = boatSide & ~state.seated;
         int seatedEntries = 0;
@@ -267,21 +272,21 @@ private:
             a->rowerFromHere = rowerLater;
         }
         Choose(0, state, onBank, 0, level_.slotNum - seatedEntries, level_.slotNum - seatedSlots,
-               visit);
+               seen, visit);
     }
 
     // Tries the boarding chosen so far, then adds k >= 1 of each later class. In a canonical
     // state the free members of a class are contiguous, so "the first k" names them all.
-    template <class Visit>
+    template <class Seen, class Visit>
     void Choose(std::size_t from, const State& state, Mask onBank, Mask chosen, int entriesLeft,
-                int slotsLeft, Visit& visit) {
+                int slotsLeft, Seen& seen, Visit& visit) {
         // Without anyone to row, neither this boat nor any it grows into leaves: skipping
         // them keeps the order of the crossings tried and saves most of the enumeration.
         if (((state.seated | chosen) & rowers_) == 0 &&
             (from >= available_.size() || !available_[from].rowerFromHere)) {
             return;
         }
-        TryCrossing(state, onBank, chosen, visit);
+        TryCrossing(state, onBank, chosen, seen, visit);
         if (entriesLeft <= 0) {
             return;
         }
@@ -289,31 +294,20 @@ private:
             const Available& a = available_[i];
             for (int k = 1; k <= a.count && k <= entriesLeft && k * a.slots <= slotsLeft; ++k) {
                 Choose(i + 1, state, onBank, chosen | Bits(a.first, static_cast<std::size_t>(k)),
-                       entriesLeft - k, slotsLeft - k * a.slots, visit);
+                       entriesLeft - k, slotsLeft - k * a.slots, seen, visit);
             }
         }
     }
 
-    template <class Visit>
-    void TryCrossing(const State& state, Mask onBank, Mask boarding, Visit& visit) {
+    template <class Seen, class Visit>
+    void TryCrossing(const State& state, Mask onBank, Mask boarding, Seen& seen, Visit& visit) {
         const Mask boat = state.seated | boarding;
         if ((boat & rowers_) == 0) {
             return;  // nobody to row: the boat never leaves
         }
         ++crossingsTried_;
-        // The game's checks on bit sets: a group of parts is their union.
-        const auto breaks = [this](auto... parts) { return Breaks((parts | ...)); };
-        const ObjectLocation departure = BankAt(state.boatAtDestination);
-        if (MidRiverFailure(level_.checks, departure, onBank & ~boarding, boat, breaks)) {
-            return;
-        }
         const Mask side = state.side ^ boat;
         const bool atDestination = !state.boatAtDestination;
-        const Mask arrivalSide = atDestination ? side : (~side & all_);
-        if (LandingFailure(level_.checks, BankAt(atDestination), arrivalSide & ~boat, boat,
-                           breaks)) {
-            return;
-        }
         // Farmers stay seated: on neither bank for the win test, which asks that the boat lies
         // at the destination, nobody who started on the original bank stands there, and
         // nobody who started on the destination stands on it.
@@ -321,7 +315,24 @@ private:
         const bool won = atDestination && (fromOriginal_ & ~side & ~stillSeated) == 0 &&
                          (fromDestination_ & side & ~stillSeated) == 0;
         const Mask nextSeated = mode_ == SearchMode::Demo ? stillSeated : 0;
-        visit(boat, Canonical(State{side, nextSeated, atDestination}), won);
+        const State next = Canonical(State{side, nextSeated, atDestination});
+        // A state reached before gains nothing from this crossing, whatever the rules say; a
+        // win is never in the set (the search stops at the first).
+        if (!won && seen(next)) {
+            return;
+        }
+        // The game's checks on bit sets: a group of parts is their union.
+        const auto breaks = [this](auto... parts) { return Breaks((parts | ...)); };
+        const ObjectLocation departure = BankAt(state.boatAtDestination);
+        if (MidRiverFailure(level_.checks, departure, onBank & ~boarding, boat, breaks)) {
+            return;
+        }
+        const Mask arrivalSide = atDestination ? side : (~side & all_);
+        if (LandingFailure(level_.checks, BankAt(atDestination), arrivalSide & ~boat, boat,
+                           breaks)) {
+            return;
+        }
+        visit(boat, next, won);
     }
 
     // Within a class, members on the original bank come first, then the destination bank,
