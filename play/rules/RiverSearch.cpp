@@ -109,6 +109,15 @@ Mask Bits(std::size_t begin, std::size_t count) {
     return static_cast<Mask>(((std::uint64_t{1} << count) - 1) << begin);
 }
 
+// Members in `bits`. Most groups counted hold one member or none, and without a bit-count
+// instruction in the target's baseline std::popcount is a library call.
+int CountOf(Mask bits) {
+    if ((bits & (bits - 1)) == 0) {
+        return bits != 0 ? 1 : 0;
+    }
+    return std::popcount(bits);
+}
+
 // Members sharing every attribute the rules read, kept contiguous in search order.
 struct MemberClass {
     std::size_t begin = 0;
@@ -255,13 +264,13 @@ private:
         int seatedSlots = 0;
         available_.clear();
         for (const MemberClass& c : classes_) {
-            const int count = std::popcount(state.seated & c.mask);
+            const int count = CountOf(state.seated & c.mask);
             seatedEntries += count;
             seatedSlots += count * c.slots;
             const Mask free = onBank & c.mask;
             if (free != 0) {
                 available_.push_back(Available{static_cast<std::size_t>(std::countr_zero(free)),
-                                               std::popcount(free), c.slots, (free & rowers_) != 0,
+                                               CountOf(free), c.slots, (free & rowers_) != 0,
                                                false});
             }
         }
@@ -343,8 +352,8 @@ private:
         }
         State canonical{0, 0, state.boatAtDestination};
         for (const MemberClass& c : classes_) {
-            const int seated = std::popcount(state.seated & c.mask);
-            const int destination = std::popcount(state.side & ~state.seated & c.mask);
+            const int seated = CountOf(state.seated & c.mask);
+            const int destination = CountOf(state.side & ~state.seated & c.mask);
             const std::size_t original = c.size - static_cast<std::size_t>(seated + destination);
             const Mask destinationBits =
                 Bits(c.begin + original, static_cast<std::size_t>(destination));
@@ -401,7 +410,7 @@ private:
                     }
                     break;
                 case ConstraintType::Equal:
-                    if ((group & ~rule.kindsUnion) == 0 && std::popcount(group) == rule.kindCount &&
+                    if ((group & ~rule.kindsUnion) == 0 && CountOf(group) == rule.kindCount &&
                         HasNeeds(rule, group)) {
                         return true;
                     }
@@ -425,7 +434,7 @@ private:
         for (std::size_t i = rule.firstNeed; i < rule.endNeed; ++i) {
             const KindNeed& need = needs_[i];
             const Mask present = group & need.members;
-            if (need.count == 1 ? present == 0 : std::popcount(present) < need.count) {
+            if (need.count == 1 ? present == 0 : CountOf(present) < need.count) {
                 return false;
             }
         }
