@@ -27,6 +27,9 @@ using Mask = std::uint32_t;
 // most), indexed by the state itself: no hashing, and neighbouring states share cache lines.
 constexpr int kMaxDenseStateBits = 24;
 
+// Casts up to this size keep their verdicts in a table (1 MiB at most).
+constexpr std::size_t kVerdictTableCast = 20;
+
 // The visited set over dense state indices.
 class DenseStateSet {
 public:
@@ -299,11 +302,14 @@ private:
         if (entriesLeft <= 0) {
             return;
         }
-        for (std::size_t i = from; i < available_.size(); ++i) {
+        const std::size_t classes = available_.size();
+        for (std::size_t i = from; i < classes; ++i) {
             const Available& a = available_[i];
+            Mask added = 0;  // the first k of the class
             for (int k = 1; k <= a.count && k <= entriesLeft && k * a.slots <= slotsLeft; ++k) {
-                Choose(i + 1, state, onBank, chosen | Bits(a.first, static_cast<std::size_t>(k)),
-                       entriesLeft - k, slotsLeft - k * a.slots, seen, visit);
+                added |= Mask{1} << (a.first + static_cast<std::size_t>(k) - 1);
+                Choose(i + 1, state, onBank, chosen | added, entriesLeft - k,
+                       slotsLeft - k * a.slots, seen, visit);
             }
         }
     }
@@ -397,11 +403,43 @@ private:
         for (std::size_t pos = 0; pos < order_.size(); ++pos) {
             weights_[pos] = level_.members[order_[pos]].weight;
         }
+        // The members whose presence can change a verdict.
+        for (const MaskRule& rule : rules_) {
+            switch (rule.type) {
+                case ConstraintType::Contain:
+                    relevant_ |= rule.kindsUnion;
+                    break;
+                case ConstraintType::Equal:
+                    relevant_ = all_;  // anyone else present makes the group unequal
+                    break;
+                case ConstraintType::Weight:
+                    for (std::size_t pos = 0; pos < order_.size(); ++pos) {
+                        relevant_ |= weights_[pos] != 0 ? Mask{1} << pos : 0;
+                    }
+                    break;
+            }
+        }
+        if (order_.size() <= kVerdictTableCast) {
+            verdicts_.assign(std::size_t{1} << order_.size(), -1);
+        }
     }
 
-    // Whether the group breaks a rule: the same verdicts as the rule checks on characters
-    // (a kind named twice needs two members of it; equal means the same kinds, counted).
-    bool Breaks(Mask group) const {
+    // Whether the group breaks a rule. Only the members a rule looks at matter, and those are
+    // usually few, so the verdicts kept by those members stay in a handful of cache lines.
+    bool Breaks(Mask group) {
+        if (verdicts_.empty()) {
+            return Judge(group);
+        }
+        std::int8_t& known = verdicts_[group & relevant_];
+        if (known < 0) {
+            known = Judge(group & relevant_) ? 1 : 0;
+        }
+        return known != 0;
+    }
+
+    // The same verdicts as the rule checks on characters (a kind named twice needs two members
+    // of it; equal means the same kinds, counted).
+    bool Judge(Mask group) const {
         for (const MaskRule& rule : rules_) {
             switch (rule.type) {
                 case ConstraintType::Contain:
@@ -498,6 +536,8 @@ private:
     std::vector<KindNeed> needs_;
     std::array<std::int64_t, kMaxSearchCast> weights_{};  // by search position
     std::array<int, kMaxSearchCast> seatedRank_{};        // a Farmer's rank among the Farmers
+    Mask relevant_ = 0;
+    std::vector<std::int8_t> verdicts_;  // by relevant members: -1 unknown, 0 holds, 1 broken
     int denseBits_ = 0;
     std::size_t crossingsTried_ = 0;
 
