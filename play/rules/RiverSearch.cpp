@@ -167,6 +167,8 @@ public:
             }
         }
         all_ = Bits(0, n);
+        castSize_ = n;
+        allDistinct_ = classes_.size() == n;
         fromOriginal_ = all_ & ~fromDestination_;
         CompileRules();
         int seatedBits = 0;
@@ -249,10 +251,10 @@ private:
     // The state's bits laid end to end: side, boat, then the seated Farmers by rank.
     std::uint64_t DenseIndex(const State& state) const {
         std::uint64_t index =
-            std::uint64_t{state.side} | (std::uint64_t{state.boatAtDestination} << order_.size());
+            std::uint64_t{state.side} | (std::uint64_t{state.boatAtDestination} << castSize_);
         for (Mask seated = state.seated; seated != 0; seated &= seated - 1) {
             index |= std::uint64_t{1}
-                     << (order_.size() + 1 +
+                     << (castSize_ + 1 +
                          static_cast<std::size_t>(seatedRank_[std::countr_zero(seated)]));
         }
         return index;
@@ -353,7 +355,7 @@ private:
     // Within a class, members on the original bank come first, then the destination bank,
     // then the seated ones: one state per combination of counts.
     State Canonical(const State& state) const {
-        if (classes_.size() == order_.size()) {
+        if (allDistinct_) {
             return state;  // nobody is interchangeable
         }
         State canonical{0, 0, state.boatAtDestination};
@@ -537,6 +539,8 @@ private:
     std::array<std::int64_t, kMaxSearchCast> weights_{};  // by search position
     std::array<int, kMaxSearchCast> seatedRank_{};        // a Farmer's rank among the Farmers
     Mask relevant_ = 0;
+    std::size_t castSize_ = 0;
+    bool allDistinct_ = false;           // nobody is interchangeable
     std::vector<std::int8_t> verdicts_;  // by relevant members: -1 unknown, 0 holds, 1 broken
     int denseBits_ = 0;
     std::size_t crossingsTried_ = 0;
