@@ -6,39 +6,21 @@
 #include "bench/rules/ReferenceRiverSearch.h"
 #include "data/content/ContentLoader.h"
 #include "play/rules/RiverSearch.h"
+#include "tests/support/RiverLevels.h"
 
 namespace {
 
 using namespace Orlek::Tessaly;
 
-// A farmer puzzle widened with free riders: n distinct characters, two rowers, three seats.
-LevelMaster1SO WideFarm(int n) {
-    LevelMaster1Fields fields;
-    fields.slotNum = 3;
-    const ObjectType kinds[] = {
-        ObjectType::Farmer,  ObjectType::Farmer_1, ObjectType::Wolf,    ObjectType::Goat,
-        ObjectType::Cabbage, ObjectType::Among_1,  ObjectType::Among_2, ObjectType::Among_3,
-        ObjectType::Among_4, ObjectType::Among_5,  ObjectType::Among_6, ObjectType::Cat,
-        ObjectType::Bag_1,   ObjectType::Bag_2,    ObjectType::Bag_3,   ObjectType::Farmer_2};
-    for (int i = 0; i < n; ++i) {
-        CharacterConfig config;
-        config.objectType = kinds[i];
-        config.canRow = i < 2;
-        fields.charactersConfig.push_back(config);
-    }
-    fields.constraints = {
-        Constraint{ConstraintType::Contain, {ObjectType::Wolf, ObjectType::Goat}, 0, "wolf"},
-        Constraint{ConstraintType::Contain, {ObjectType::Goat, ObjectType::Cabbage}, 0, "goat"},
-        Constraint{ConstraintType::Contain, {ObjectType::Among_1, ObjectType::Among_2}, 0, "a1"}};
-    return LevelMaster1SO(fields);
-}
-
 // Time per explored state is the figure to compare across sizes: it stays flat when the
-// visited set costs the same however many states it holds.
+// visited set costs the same however many states it holds. Each state tries more boats as the
+// cast grows, so the time per boat tried (the same boats in both searches) is shown too.
 template <auto Find>
 void RunWideFarm(benchmark::State& state) {
     const Rules::RiverLevel level =
-        Rules::MakeRiverLevel(WideFarm(static_cast<int>(state.range(0))));
+        Rules::MakeRiverLevel(LevelMaster1SO(Testing::WideFarm(static_cast<int>(state.range(0)))));
+    const std::size_t crossingsPerRun =
+        Rules::FindOptimalSolution(level, Rules::SearchMode::FreePlay).crossingsTried;
     std::size_t states = 0;
     for (auto _ : state) {
         const auto result = Find(level, Rules::SearchMode::FreePlay, Rules::kMaxSearchStates);
@@ -50,8 +32,13 @@ void RunWideFarm(benchmark::State& state) {
     state.counters["ns/state"] =
         benchmark::Counter(static_cast<double>(states) * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/crossing"] =
+        benchmark::Counter(static_cast<double>(crossingsPerRun * state.iterations()) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["states"] =
         static_cast<double>(states) / static_cast<double>(state.iterations());
+    state.counters["crossings/state"] =
+        static_cast<double>(crossingsPerRun * state.iterations()) / static_cast<double>(states);
 }
 void SearchWideFarm(benchmark::State& state) {
     RunWideFarm<&Rules::FindOptimalSolution>(state);

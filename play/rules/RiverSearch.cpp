@@ -1,8 +1,10 @@
 // Breadth-first search over bit-packed states, one state per class-count configuration; the
-// states reached live in one flat array and one flat table, so a state costs no allocation.
+// states reached live in one flat array and one flat set, so a state costs no allocation, and
+// the rules are judged on bit masks, so a crossing tried costs none either.
 #include "play/rules/RiverSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <numeric>
@@ -10,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 
 #include "play/rules/BoatRules.h"
 #include "play/rules/CrossingCheck.h"
@@ -22,8 +23,65 @@ namespace {
 
 using Mask = std::uint32_t;
 
-// Casts up to this size keep one verdict per group in a flat table (2^20 bytes at most).
-constexpr std::size_t kDirectVerdictCast = 20;
+// Up to this many bits of dense state index the visited set is a plain bit array (2 MiB at
+// most), indexed by the state itself: no hashing, and neighbouring states share cache lines.
+constexpr int kMaxDenseStateBits = 24;
+
+// Casts up to this size keep their verdicts in a table (1 MiB at most).
+constexpr std::size_t kVerdictTableCast = 20;
+
+// The visited set over dense state indices.
+class DenseStateSet {
+public:
+    explicit DenseStateSet(int bits) : words_((std::size_t{1} << bits) / 64 + 1, 0) {}
+
+    /// True when the state was new.
+    bool Insert(std::uint64_t index) {
+        std::uint64_t& word = words_[index >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (index & 63);
+        if ((word & bit) != 0) {
+            return false;
+        }
+        word |= bit;
+        ++size_;
+        return true;
+    }
+    bool Contains(std::uint64_t index) const {
+        return (words_[index >> 6] & (std::uint64_t{1} << (index & 63))) != 0;
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    std::vector<std::uint64_t> words_;
+    std::size_t size_ = 0;
+};
+
+// The flat hash table for casts whose dense index would not fit.
+class HashedStateSet {
+public:
+    bool Insert(std::uint64_t key) { return table_.Insert(key, 0); }
+    bool Contains(std::uint64_t key) const { return table_.Find(key) != PackedStateTable::kAbsent; }
+    std::size_t size() const { return table_.size(); }
+
+private:
+    PackedStateTable table_;
+};
+
+// A rule kind the group needs `count` of, among the members in `members`.
+struct KindNeed {
+    Mask members = 0;
+    int count = 0;
+};
+
+// A rule on bit masks: the needs [firstNeed, endNeed) of the flat list.
+struct MaskRule {
+    ConstraintType type = ConstraintType::Contain;
+    std::size_t firstNeed = 0;
+    std::size_t endNeed = 0;
+    Mask kindsUnion = 0;  // every member of one of the rule's kinds
+    int kindCount = 0;    // the rule's kinds, repetitions counted
+    std::int64_t boatLoad = 0;
+};
 
 // Bit i of `side` is set when member i (search order) is on the destination side; bit i of
 // `seated` when it sits in the boat between crossings (the demo's Farmers; then its side is the
@@ -52,6 +110,15 @@ Mask Bits(std::size_t begin, std::size_t count) {
         return 0;
     }
     return static_cast<Mask>(((std::uint64_t{1} << count) - 1) << begin);
+}
+
+// Members in `bits`. Most groups counted hold one member or none, and without a bit-count
+// instruction in the target's baseline std::popcount is a library call.
+int CountOf(Mask bits) {
+    if ((bits & (bits - 1)) == 0) {
+        return bits != 0 ? 1 : 0;
+    }
+    return std::popcount(bits);
 }
 
 // Members sharing every attribute the rules read, kept contiguous in search order.
@@ -97,18 +164,36 @@ public:
             }
             if (m.onDestination) {
                 fromDestination_ |= Mask{1} << pos;
-                fromDestinationBank_.push_back(pos);
-            } else {
-                fromOriginalBank_.push_back(pos);
             }
         }
         all_ = Bits(0, n);
-        if (n <= kDirectVerdictCast) {
-            directVerdicts_.assign(std::size_t{1} << n, -1);
+        castSize_ = n;
+        allDistinct_ = classes_.size() == n;
+        fromOriginal_ = all_ & ~fromDestination_;
+        CompileRules();
+        int seatedBits = 0;
+        if (mode_ == SearchMode::Demo) {
+            // Only Farmers stay seated: their seat bits pack into a rank each.
+            for (std::size_t pos = 0; pos < n; ++pos) {
+                seatedRank_[pos] = seatedBits;
+                seatedBits += static_cast<int>((farmers_ >> pos) & 1u);
+            }
         }
+        denseBits_ = static_cast<int>(n) + 1 + seatedBits;
     }
 
     SearchResult Run(std::size_t maxStates) {
+        if (denseBits_ <= kMaxDenseStateBits) {
+            DenseStateSet visited(denseBits_);
+            return Run(maxStates, visited, [this](const State& s) { return DenseIndex(s); });
+        }
+        HashedStateSet visited;
+        return Run(maxStates, visited, [](const State& s) { return s.Key(); });
+    }
+
+private:
+    template <class Visited, class IndexOf>
+    SearchResult Run(std::size_t maxStates, Visited& visited, IndexOf indexOf) {
         SearchResult result;
         const State start{fromDestination_, 0, false};
         // Every state reached, in the order reached: the breadth-first queue is the part of
@@ -121,15 +206,15 @@ public:
         };
         std::vector<Reached> reached;
         reached.reserve(1024);
-        PackedStateTable visited;
-        visited.Insert(start.Key(), 0);
+        visited.Insert(indexOf(start));
         reached.push_back(Reached{start.Key(), 0, 0, 0});
         for (std::size_t head = 0; head < reached.size(); ++head) {
             ++result.statesExplored;
             const Reached current = reached[head];
             const State state = State::FromKey(current.key);
             std::optional<Mask> winningBoat;
-            ForEachCrossing(state, [&](Mask boat, const State& next, bool won) {
+            const auto seen = [&](const State& next) { return visited.Contains(indexOf(next)); };
+            ForEachCrossing(state, seen, [&](Mask boat, const State& next, bool won) {
                 if (winningBoat) {
                     return;
                 }
@@ -137,8 +222,7 @@ public:
                     winningBoat = boat;
                     return;
                 }
-                const auto index = static_cast<std::uint32_t>(reached.size());
-                if (visited.Insert(next.Key(), index)) {
+                if (visited.Insert(indexOf(next))) {
                     reached.push_back(Reached{next.Key(), static_cast<std::uint32_t>(head), boat,
                                               current.depth + 1});
                 }
@@ -156,29 +240,42 @@ public:
                 result.solvable = true;
                 result.crossings = current.depth + 1;
                 result.solution = Relabel(start, boats);
+                result.crossingsTried = crossingsTried_;
                 return result;
             }
         }
+        result.crossingsTried = crossingsTried_;
         return result;
     }
 
-private:
+    // The state's bits laid end to end: side, boat, then the seated Farmers by rank.
+    std::uint64_t DenseIndex(const State& state) const {
+        std::uint64_t index =
+            std::uint64_t{state.side} | (std::uint64_t{state.boatAtDestination} << castSize_);
+        for (Mask seated = state.seated; seated != 0; seated &= seated - 1) {
+            index |= std::uint64_t{1}
+                     << (castSize_ + 1 +
+                         static_cast<std::size_t>(seatedRank_[std::countr_zero(seated)]));
+        }
+        return index;
+    }
+
     // Calls visit(boat, next canonical state, won) for every crossing the rules let through.
-    template <class Visit>
-    void ForEachCrossing(const State& state, Visit&& visit) {
+    template <class Seen, class Visit>
+    void ForEachCrossing(const State& state, Seen&& seen, Visit&& visit) {
         const Mask boatSide = state.boatAtDestination ? state.side : (~state.side & all_);
         const Mask onBank = boatSide & ~state.seated;
         int seatedEntries = 0;
         int seatedSlots = 0;
         available_.clear();
         for (const MemberClass& c : classes_) {
-            const int count = std::popcount(state.seated & c.mask);
+            const int count = CountOf(state.seated & c.mask);
             seatedEntries += count;
             seatedSlots += count * c.slots;
             const Mask free = onBank & c.mask;
             if (free != 0) {
                 available_.push_back(Available{static_cast<std::size_t>(std::countr_zero(free)),
-                                               std::popcount(free), c.slots, (free & rowers_) != 0,
+                                               CountOf(free), c.slots, (free & rowers_) != 0,
                                                false});
             }
         }
@@ -189,38 +286,57 @@ private:
             a->rowerFromHere = rowerLater;
         }
         Choose(0, state, onBank, 0, level_.slotNum - seatedEntries, level_.slotNum - seatedSlots,
-               visit);
+               seen, visit);
     }
 
     // Tries the boarding chosen so far, then adds k >= 1 of each later class. In a canonical
     // state the free members of a class are contiguous, so "the first k" names them all.
-    template <class Visit>
+    template <class Seen, class Visit>
     void Choose(std::size_t from, const State& state, Mask onBank, Mask chosen, int entriesLeft,
-                int slotsLeft, Visit& visit) {
+                int slotsLeft, Seen& seen, Visit& visit) {
         // Without anyone to row, neither this boat nor any it grows into leaves: skipping
         // them keeps the order of the crossings tried and saves most of the enumeration.
         if (((state.seated | chosen) & rowers_) == 0 &&
             (from >= available_.size() || !available_[from].rowerFromHere)) {
             return;
         }
-        TryCrossing(state, onBank, chosen, visit);
+        TryCrossing(state, onBank, chosen, seen, visit);
         if (entriesLeft <= 0) {
             return;
         }
-        for (std::size_t i = from; i < available_.size(); ++i) {
+        const std::size_t classes = available_.size();
+        for (std::size_t i = from; i < classes; ++i) {
             const Available& a = available_[i];
+            Mask added = 0;  // the first k of the class
             for (int k = 1; k <= a.count && k <= entriesLeft && k * a.slots <= slotsLeft; ++k) {
-                Choose(i + 1, state, onBank, chosen | Bits(a.first, static_cast<std::size_t>(k)),
-                       entriesLeft - k, slotsLeft - k * a.slots, visit);
+                added |= Mask{1} << (a.first + static_cast<std::size_t>(k) - 1);
+                Choose(i + 1, state, onBank, chosen | added, entriesLeft - k,
+                       slotsLeft - k * a.slots, seen, visit);
             }
         }
     }
 
-    template <class Visit>
-    void TryCrossing(const State& state, Mask onBank, Mask boarding, Visit& visit) {
+    template <class Seen, class Visit>
+    void TryCrossing(const State& state, Mask onBank, Mask boarding, Seen& seen, Visit& visit) {
         const Mask boat = state.seated | boarding;
         if ((boat & rowers_) == 0) {
             return;  // nobody to row: the boat never leaves
+        }
+        ++crossingsTried_;
+        const Mask side = state.side ^ boat;
+        const bool atDestination = !state.boatAtDestination;
+        // Farmers stay seated: on neither bank for the win test, which asks that the boat lies
+        // at the destination, nobody who started on the original bank stands there, and
+        // nobody who started on the destination stands on it.
+        const Mask stillSeated = boat & farmers_;
+        const bool won = atDestination && (fromOriginal_ & ~side & ~stillSeated) == 0 &&
+                         (fromDestination_ & side & ~stillSeated) == 0;
+        const Mask nextSeated = mode_ == SearchMode::Demo ? stillSeated : 0;
+        const State next = Canonical(State{side, nextSeated, atDestination});
+        // A state reached before gains nothing from this crossing, whatever the rules say; a
+        // win is never in the set (the search stops at the first).
+        if (!won && seen(next)) {
+            return;
         }
         // The game's checks on bit sets: a group of parts is their union.
         const auto breaks = [this](auto... parts) { return Breaks((parts | ...)); };
@@ -228,38 +344,24 @@ private:
         if (MidRiverFailure(level_.checks, departure, onBank & ~boarding, boat, breaks)) {
             return;
         }
-        const Mask side = state.side ^ boat;
-        const bool atDestination = !state.boatAtDestination;
         const Mask arrivalSide = atDestination ? side : (~side & all_);
         if (LandingFailure(level_.checks, BankAt(atDestination), arrivalSide & ~boat, boat,
                            breaks)) {
             return;
         }
-        // Farmers stay seated: on neither bank for the win test.
-        const Mask stillSeated = boat & farmers_;
-        const auto locationAfterLanding = [&](std::size_t pos) {
-            const Mask bit = Mask{1} << pos;
-            if ((stillSeated & bit) != 0) {
-                return ObjectLocation::OnBoat;
-            }
-            return BankAt((side & bit) != 0);
-        };
-        const bool won = CheckSuccessCondition(BankAt(atDestination), fromOriginalBank_,
-                                               fromDestinationBank_, locationAfterLanding);
-        const Mask nextSeated = mode_ == SearchMode::Demo ? stillSeated : 0;
-        visit(boat, Canonical(State{side, nextSeated, atDestination}), won);
+        visit(boat, next, won);
     }
 
     // Within a class, members on the original bank come first, then the destination bank,
     // then the seated ones: one state per combination of counts.
     State Canonical(const State& state) const {
-        if (classes_.size() == order_.size()) {
+        if (allDistinct_) {
             return state;  // nobody is interchangeable
         }
         State canonical{0, 0, state.boatAtDestination};
         for (const MemberClass& c : classes_) {
-            const int seated = std::popcount(state.seated & c.mask);
-            const int destination = std::popcount(state.side & ~state.seated & c.mask);
+            const int seated = CountOf(state.seated & c.mask);
+            const int destination = CountOf(state.side & ~state.seated & c.mask);
             const std::size_t original = c.size - static_cast<std::size_t>(seated + destination);
             const Mask destinationBits =
                 Bits(c.begin + original, static_cast<std::size_t>(destination));
@@ -271,48 +373,112 @@ private:
         return canonical;
     }
 
-    // Whether the group breaks a rule; groups with the same class counts share one verdict.
-    bool Breaks(Mask group) {
-        if (!directVerdicts_.empty()) {
-            std::int8_t& known = directVerdicts_[group];
-            if (known < 0) {
-                // Evaluated once per combination of class counts, not once per group.
-                std::int8_t& shared = directVerdicts_[CountsKey(group)];
-                if (shared < 0) {
-                    shared = Evaluate(CountsKey(group)) ? 1 : 0;
+    // The rules as masks of the members of each kind they name.
+    void CompileRules() {
+        for (const Constraint& rule : level_.constraints) {
+            MaskRule compiled{rule.type,
+                              needs_.size(),
+                              needs_.size(),
+                              0,
+                              static_cast<int>(rule.objectTypes.size()),
+                              rule.boatLoad};
+            for (std::size_t k = 0; k < rule.objectTypes.size(); ++k) {
+                const ObjectType kind = rule.objectTypes[k];
+                if (std::find(rule.objectTypes.begin(),
+                              rule.objectTypes.begin() + static_cast<std::ptrdiff_t>(k),
+                              kind) != rule.objectTypes.begin() + static_cast<std::ptrdiff_t>(k)) {
+                    continue;  // counted with its first occurrence
                 }
-                known = shared;
+                KindNeed need{0, static_cast<int>(std::count(rule.objectTypes.begin(),
+                                                             rule.objectTypes.end(), kind))};
+                for (std::size_t pos = 0; pos < order_.size(); ++pos) {
+                    if (level_.members[order_[pos]].type == kind) {
+                        need.members |= Mask{1} << pos;
+                    }
+                }
+                compiled.kindsUnion |= need.members;
+                needs_.push_back(need);
             }
-            return known != 0;
+            compiled.endNeed = needs_.size();
+            rules_.push_back(compiled);
         }
-        const Mask key = CountsKey(group);
-        const auto cached = verdicts_.find(key);
-        if (cached != verdicts_.end()) {
-            return cached->second;
-        }
-        const bool broken = Evaluate(key);
-        verdicts_.emplace(key, broken);
-        return broken;
-    }
-
-    // The group with the same number of each class, the first members of each.
-    Mask CountsKey(Mask group) const {
-        Mask key = 0;
-        for (const MemberClass& c : classes_) {
-            key |= Bits(c.begin, static_cast<std::size_t>(std::popcount(group & c.mask)));
-        }
-        return key;
-    }
-
-    // The shared rule evaluation on the group's characters.
-    bool Evaluate(Mask group) const {
-        std::vector<const CastMember*> members;
         for (std::size_t pos = 0; pos < order_.size(); ++pos) {
-            if ((group >> pos) & 1u) {
-                members.push_back(&level_.members[order_[pos]]);
+            weights_[pos] = level_.members[order_[pos]].weight;
+        }
+        // The members whose presence can change a verdict.
+        for (const MaskRule& rule : rules_) {
+            switch (rule.type) {
+                case ConstraintType::Contain:
+                    relevant_ |= rule.kindsUnion;
+                    break;
+                case ConstraintType::Equal:
+                    relevant_ = all_;  // anyone else present makes the group unequal
+                    break;
+                case ConstraintType::Weight:
+                    for (std::size_t pos = 0; pos < order_.size(); ++pos) {
+                        relevant_ |= weights_[pos] != 0 ? Mask{1} << pos : 0;
+                    }
+                    break;
             }
         }
-        return CheckConstraints(level_.constraints, members).has_value();
+        if (order_.size() <= kVerdictTableCast) {
+            verdicts_.assign(std::size_t{1} << order_.size(), -1);
+        }
+    }
+
+    // Whether the group breaks a rule. Only the members a rule looks at matter, and those are
+    // usually few, so the verdicts kept by those members stay in a handful of cache lines.
+    bool Breaks(Mask group) {
+        if (verdicts_.empty()) {
+            return Judge(group);
+        }
+        std::int8_t& known = verdicts_[group & relevant_];
+        if (known < 0) {
+            known = Judge(group & relevant_) ? 1 : 0;
+        }
+        return known != 0;
+    }
+
+    // The same verdicts as the rule checks on characters (a kind named twice needs two members
+    // of it; equal means the same kinds, counted).
+    bool Judge(Mask group) const {
+        for (const MaskRule& rule : rules_) {
+            switch (rule.type) {
+                case ConstraintType::Contain:
+                    if (HasNeeds(rule, group)) {
+                        return true;
+                    }
+                    break;
+                case ConstraintType::Equal:
+                    if ((group & ~rule.kindsUnion) == 0 && CountOf(group) == rule.kindCount &&
+                        HasNeeds(rule, group)) {
+                        return true;
+                    }
+                    break;
+                case ConstraintType::Weight: {
+                    std::int64_t total = 0;
+                    for (Mask rest = group; rest != 0; rest &= rest - 1) {
+                        total += weights_[std::countr_zero(rest)];
+                    }
+                    if (total > rule.boatLoad) {
+                        return true;
+                    }
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool HasNeeds(const MaskRule& rule, Mask group) const {
+        for (std::size_t i = rule.firstNeed; i < rule.endNeed; ++i) {
+            const KindNeed& need = needs_[i];
+            const Mask present = group & need.members;
+            if (need.count == 1 ? present == 0 : CountOf(present) < need.count) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // The path's boats name canonical positions; replays them on the real cast so that each
@@ -367,11 +533,17 @@ private:
     Mask rowers_ = 0;
     Mask farmers_ = 0;
     Mask fromDestination_ = 0;
-    // Search positions by starting bank, for the win test.
-    std::vector<std::size_t> fromOriginalBank_;
-    std::vector<std::size_t> fromDestinationBank_;
-    std::unordered_map<Mask, bool> verdicts_;
-    std::vector<std::int8_t> directVerdicts_;  // -1 unknown, 0 holds, 1 broken
+    Mask fromOriginal_ = 0;
+    std::vector<MaskRule> rules_;
+    std::vector<KindNeed> needs_;
+    std::array<std::int64_t, kMaxSearchCast> weights_{};  // by search position
+    std::array<int, kMaxSearchCast> seatedRank_{};        // a Farmer's rank among the Farmers
+    Mask relevant_ = 0;
+    std::size_t castSize_ = 0;
+    bool allDistinct_ = false;           // nobody is interchangeable
+    std::vector<std::int8_t> verdicts_;  // by relevant members: -1 unknown, 0 holds, 1 broken
+    int denseBits_ = 0;
+    std::size_t crossingsTried_ = 0;
 
     // The classes with members free to board in the state being expanded.
     struct Available {

@@ -29,6 +29,9 @@ struct SearchResult {
     int crossings = 0;
     /// States taken off the queue and expanded.
     std::size_t statesExplored = 0;
+    /// Boats tried from those states (someone aboard rows, the seats suffice), before the rules
+    /// and the visited set judge them: the work per state grows with it as the cast grows.
+    std::size_t crossingsTried = 0;
     /// For each crossing, the demo indices of everyone aboard, ascending.
     std::vector<std::vector<int>> solution;
 };

@@ -81,4 +81,25 @@ inline LevelMaster1Fields LonelyCat() {
         {Rule(ConstraintType::Equal, {Cat}, "Cat refuses to be alone on the river bank.")});
 }
 
+/// A farmer puzzle widened with free riders: n (up to 16) distinct characters, two rowers,
+/// three seats; its states grow about fourfold with every two characters.
+inline LevelMaster1Fields WideFarm(int n) {
+    using enum ObjectType;
+    LevelMaster1Fields fields;
+    fields.slotNum = 3;
+    const ObjectType kinds[] = {Farmer,  Farmer_1, Wolf,    Goat,    Cabbage, Among_1,
+                                Among_2, Among_3,  Among_4, Among_5, Among_6, Cat,
+                                Bag_1,   Bag_2,    Bag_3,   Farmer_2};
+    for (int i = 0; i < n; ++i) {
+        CharacterConfig config;
+        config.objectType = kinds[i];
+        config.canRow = i < 2;
+        fields.charactersConfig.push_back(config);
+    }
+    fields.constraints = {Rule(ConstraintType::Contain, {Wolf, Goat}, "wolf"),
+                          Rule(ConstraintType::Contain, {Goat, Cabbage}, "goat"),
+                          Rule(ConstraintType::Contain, {Among_1, Among_2}, "a1")};
+    return fields;
+}
+
 }  // namespace Orlek::Tessaly::Testing
