@@ -64,7 +64,7 @@ public:
     std::shared_ptr<Sprite> MainPicture() const;
     /// True once parts are drawn by this skeleton.
     bool DrawsParts() const { return built_ && !built_->slots.empty(); }
-    /// The pose shown in the latest frame.
+    /// The pose worked out in the latest frame (a mirror shows its source's instead).
     const SkeletonPose& Pose() const { return pose_; }
 
     void Update() override;
