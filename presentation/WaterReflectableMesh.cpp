@@ -27,6 +27,7 @@ void WaterReflectableMesh::Start() {
         copy->timeScale = source->timeScale;
     }
     copy->tint = reflectionTint;
+    copy->poseSource = saSource;
     copy->Initialize();
     reflectionAnimation = copy;
     auto* group = reflection->AddComponent<Engine::SortingGroup>();

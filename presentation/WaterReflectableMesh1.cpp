@@ -29,11 +29,12 @@ void WaterReflectableMesh1::InitAfterInstantiate(Engine::GameObject* objShadow) 
     mainTransform = graphic != nullptr ? graphic->transform() : transform();
     reflectTrans = objShadow->transform();
     reflectAnim = objShadow->GetComponent<Engine::SkeletonAnimation>();
-    // The mirror shows the character's own rig and skin, faded.
+    // The mirror shows the character's own rig, skin and pose, faded.
     if (Engine::SkeletonAnimation* mirror = reflectAnim.Get(); mirror != nullptr && graphic) {
         mirror->skeletonData = graphic->skeletonData;
         mirror->initialSkinName = graphic->Skin();
         mirror->tint = reflectionTint;
+        mirror->poseSource = graphic;
         mirror->Initialize();
     }
     objShadow->SetActive(true);

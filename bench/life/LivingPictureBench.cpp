@@ -3,7 +3,9 @@
 // with all three switched off, both at 1080 x 1920 through the game's drawing path.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +31,13 @@ namespace fs = std::filesystem;
 
 double Ms(Clock::time_point from) {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+// This thread's CPU time in ms: on a shared machine, waiting for a core does not count.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 // Sixteen characters in four rows, each breathing and hopping in turn (half idle, half victory).
@@ -73,7 +82,8 @@ void BM_Skeletons16(benchmark::State& state) {
 BENCHMARK(BM_Skeletons16)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // Frames of the crossing scene, drawn the game's way (still scenery composed, changed part
-// repainted); `alive` false switches off the mirrors, the drift and the idle animations.
+// repainted); `alive` false switches off the mirrors, the drift and the idle animations. The
+// mean CPU time of a frame's work.
 double CrossingFrames(bool alive, int frames) {
     Testing::CrossingScene game(fs::temp_directory_path() / "tessaly-bench-life");
     if (!alive) {
@@ -94,11 +104,11 @@ double CrossingFrames(bool alive, int frames) {
     Engine::HeadlessRenderer picture(1080, 1920);
     double ms = 0.0;
     for (int i = 0; i < frames + 10; ++i) {
-        const auto t0 = Clock::now();
+        const double t0 = CpuMs();
         game.Step();
         picture.Render(Engine::BuildFrame());
         if (i >= 10) {
-            ms += Ms(t0);
+            ms += CpuMs() - t0;
         }
     }
     return ms / frames;
@@ -107,9 +117,14 @@ double CrossingFrames(bool alive, int frames) {
 void BM_CrossingFrameAlive(benchmark::State& state) {
     double alive = 0.0;
     double still = 0.0;
+    // Taken in turns, the best of three of each: a busy machine slows one run or another.
     for (auto _ : state) {
-        alive = CrossingFrames(true, 300);
-        still = CrossingFrames(false, 300);
+        alive = 1e9;
+        still = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            alive = std::min(alive, CrossingFrames(true, 300));
+            still = std::min(still, CrossingFrames(false, 300));
+        }
     }
     state.counters["alive_ms"] = alive;
     state.counters["without_ms"] = still;

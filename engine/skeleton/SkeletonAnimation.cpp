@@ -24,6 +24,8 @@ void SkeletonAnimation::EnsureBuilt() {
     if (built_) {
         pose_ = SkeletonPose::Setup(*built_);
     }
+    posedAnimation_ = nullptr;
+    placed_ = false;
 }
 
 void SkeletonAnimation::SetAnimation(int track, std::string_view animation, bool loopIt) {
@@ -67,6 +69,8 @@ void SkeletonAnimation::SetSlotsToSetupPose() {
     if (built_) {
         pose_ = SkeletonPose::Setup(*built_);
     }
+    posedAnimation_ = nullptr;
+    placed_ = false;
 }
 
 void SkeletonAnimation::Refresh() {
@@ -108,6 +112,9 @@ void SkeletonAnimation::Update() {
 }
 
 void SkeletonAnimation::LateUpdate() {
+    if (poseSource) {
+        return;  // shows the source's pose, worked out there
+    }
     EnsureBuilt();
     Evaluate();
 }
@@ -116,14 +123,21 @@ void SkeletonAnimation::Evaluate() {
     if (!built_) {
         return;
     }
-    SkeletonPose pose = SkeletonPose::Setup(*built_);
     const TrackEntry* entry = GetCurrent(0);
     const AnimationData* animation =
         entry != nullptr ? built_->FindAnimation(entry->animation) : nullptr;
+    const bool mixing = mixDuration_ > 0.0f && mixTime_ < mixDuration_;
+    // A stepped idle shows the same pose for several frames: it is worked out once.
+    const float shown =
+        animation != nullptr ? SkeletonPose::ShownTime(*animation, entry->time, entry->loop) : 0.0f;
+    if (!mixing && animation != nullptr && animation == posedAnimation_ && shown == posedTime_) {
+        return;
+    }
+    SkeletonPose pose = SkeletonPose::Setup(*built_);
     if (animation != nullptr) {
         pose.Apply(*animation, entry->time, entry->loop);
     }
-    if (mixDuration_ > 0.0f && mixTime_ < mixDuration_) {
+    if (mixing) {
         if (const AnimationData* from = built_->FindAnimation(previous_.animation)) {
             SkeletonPose was = SkeletonPose::Setup(*built_);
             was.Apply(*from, previous_.time, previous_.loop);
@@ -133,6 +147,23 @@ void SkeletonAnimation::Evaluate() {
         mixDuration_ = 0.0f;
     }
     pose_ = std::move(pose);
+    posedAnimation_ = mixing ? nullptr : animation;
+    posedTime_ = shown;
+    placed_ = false;
+}
+
+const std::vector<Affine>& SkeletonAnimation::Placements() const {
+    if (!placed_) {
+        placements_ = BonePlacements(*built_, pose_);
+        placed_ = true;
+    }
+    return placements_;
+}
+
+Affine SkeletonAnimation::ObjectPlacement() const {
+    const Vector3 scale = transform()->lossyScale();
+    const Vector3 at = transform()->position();
+    return Affine::Of({at.x, at.y, transform()->rotation(), scale.x, scale.y});
 }
 
 void SkeletonAnimation::Draw(const View& view) const {
@@ -140,29 +171,53 @@ void SkeletonAnimation::Draw(const View& view) const {
 }
 
 void SkeletonAnimation::DrawTinted(const View& view, Color partTint) const {
-    if (!built_ || view.out == nullptr) {
+    if (view.out == nullptr) {
         return;
     }
+    if (const SkeletonAnimation* source = poseSource.Get(); source != nullptr && source != this) {
+        if (source->built_) {
+            const Affine sourceObject = source->ObjectPlacement();
+            DrawPose(view, partTint, *source, ObjectPlacement(), &sourceObject);
+        }
+        return;
+    }
+    if (built_) {
+        DrawPose(view, partTint, *this, ObjectPlacement(), nullptr);
+    }
+}
+
+void SkeletonAnimation::DrawPose(const View& view, Color partTint, const SkeletonAnimation& shown,
+                                 const Affine& object, const Affine* rasterOf) const {
     // The object's own placement, then each bone's and part's on top of it.
-    const Vector3 scale = transform()->lossyScale();
-    const Vector3 at = transform()->position();
-    const Affine object = Affine::Of({at.x, at.y, transform()->rotation(), scale.x, scale.y});
-    const std::vector<Affine> bones = BonePlacements(*built_, pose_);
-    for (size_t i = 0; i < built_->slots.size() && i < pose_.attachments.size(); ++i) {
-        if (!pose_.attachments[i]) {
+    const SkeletonData& rig = *shown.built_;
+    const SkeletonPose& pose = shown.pose_;
+    const std::vector<Affine>& bones = shown.Placements();
+    const float z = transform()->position().z;
+    for (size_t i = 0; i < rig.slots.size() && i < pose.attachments.size(); ++i) {
+        if (!pose.attachments[i]) {
             continue;
         }
         const Attachment* part =
-            built_->FindAttachment(skin_, static_cast<int>(i), *pose_.attachments[i]);
+            rig.FindAttachment(shown.skin_, static_cast<int>(i), *pose.attachments[i]);
         if (part == nullptr || !part->sprite) {
             continue;
         }
-        const auto bone = static_cast<size_t>(built_->slots[i].bone);
-        const BoneTransform placed = (object * bones[bone] * Affine::Of(part->offset)).Decompose();
-        const Color c = pose_.colors[i];
-        view.out->push_back(view.PlacedQuad(part->sprite, Vector3{placed.x, placed.y, at.z},
-                                            placed.rotation, Vector2{placed.scaleX, placed.scaleY},
-                                            c * partTint, false, false));
+        const auto bone = static_cast<size_t>(rig.slots[i].bone);
+        const Affine local = bones[bone] * Affine::Of(part->offset);
+        const BoneTransform placed = (object * local).Decompose();
+        QuadCommand quad = view.PlacedQuad(part->sprite, Vector3{placed.x, placed.y, z},
+                                           placed.rotation, Vector2{placed.scaleX, placed.scaleY},
+                                           pose.colors[i] * partTint, false, false);
+        if (rasterOf != nullptr) {
+            // Drawn scaled from the raster the source's part has, not rasterised again.
+            const BoneTransform there = (*rasterOf * local).Decompose();
+            const QuadCommand source =
+                view.PlacedQuad(part->sprite, Vector3{there.x, there.y, z}, there.rotation,
+                                Vector2{there.scaleX, there.scaleY}, Color{}, false, false);
+            quad.fullW = source.fullW;
+            quad.fullH = source.fullH;
+        }
+        view.out->push_back(quad);
     }
 }
 

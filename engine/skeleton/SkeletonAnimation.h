@@ -10,6 +10,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"
 
@@ -24,6 +25,10 @@ public:
     bool loop = true;        ///< used by SetAnimationName
     float timeScale = 1.0f;  ///< animation seconds per game second
     Color tint;              ///< multiplies every part's colour (a reflection fades its parts)
+    /// When set, this skeleton shows that one's pose, rig and skin instead of posing its own (a
+    /// mirror image), and draws each part from the raster the source's part is drawn from, so
+    /// that neither the pose nor the pictures are made twice.
+    Ref<SkeletonAnimation> poseSource;
 
     /// What plays on one track.
     struct TrackEntry {
@@ -59,7 +64,7 @@ public:
     std::shared_ptr<Sprite> MainPicture() const;
     /// True once parts are drawn by this skeleton.
     bool DrawsParts() const { return built_ && !built_->slots.empty(); }
-    /// The pose shown in the latest frame.
+    /// The pose worked out in the latest frame (a mirror shows its source's instead).
     const SkeletonPose& Pose() const { return pose_; }
 
     void Update() override;
@@ -71,6 +76,14 @@ public:
 private:
     void EnsureBuilt();
     void Evaluate();
+    /// Each bone's placement in the current pose, worked out once per pose.
+    const std::vector<Affine>& Placements() const;
+    /// The object's own placement in the world.
+    Affine ObjectPlacement() const;
+    /// Pushes the quads of `rig`'s parts in `pose` with skin `skin`, placed by `object`; with
+    /// `rasterOf`, each part is rasterised at the size that placement gives it.
+    void DrawPose(const View& view, Color partTint, const SkeletonAnimation& shown,
+                  const Affine& object, const Affine* rasterOf) const;
 
     std::vector<TrackEntry> tracks_;
     TrackEntry previous_;  ///< what the first track blends from
@@ -80,6 +93,12 @@ private:
     int setupPoseCount_ = 0;
     std::shared_ptr<const SkeletonData> built_;
     SkeletonPose pose_;
+    /// What pose_ was worked out from: the animation and the time it shows (a stepped
+    /// animation holds its pose between steps); null when it must be worked out again.
+    const AnimationData* posedAnimation_ = nullptr;
+    float posedTime_ = -1.0f;
+    mutable std::vector<Affine> placements_;
+    mutable bool placed_ = false;
 };
 
 }  // namespace Orlek::Engine

@@ -67,13 +67,18 @@ SkeletonPose SkeletonPose::Setup(const SkeletonData& rig) {
     return pose;
 }
 
-void SkeletonPose::Apply(const AnimationData& animation, float time, bool loop) {
+float SkeletonPose::ShownTime(const AnimationData& animation, float time, bool loop) {
     if (animation.frameRate > 0.0f) {
         time = std::floor(time * animation.frameRate) / animation.frameRate;
     }
     if (loop && animation.duration > 0.0f) {
         time = std::fmod(time, animation.duration);
     }
+    return time;
+}
+
+void SkeletonPose::Apply(const AnimationData& animation, float time, bool loop) {
+    time = ShownTime(animation, time, loop);
     for (const BoneTimeline& line : animation.bones) {
         BoneTransform& bone = bones[static_cast<size_t>(line.bone)];
         if (!line.rotate.empty()) {

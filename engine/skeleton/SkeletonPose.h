@@ -21,6 +21,9 @@ struct SkeletonPose {
     static SkeletonPose Setup(const SkeletonData& rig);
     /// Applies `animation` at `time` (wrapped when `loop`) over this pose.
     void Apply(const AnimationData& animation, float time, bool loop);
+    /// The moment of `animation` that `time` shows: stepped to its frame rate, wrapped when
+    /// `loop`. Equal moments give equal poses.
+    static float ShownTime(const AnimationData& animation, float time, bool loop);
     /// Bones blended from `from` to this pose by `alpha` (0: all `from`); parts stay as here.
     void BlendFrom(const SkeletonPose& from, float alpha);
 };

@@ -232,6 +232,71 @@ TEST_F(SkeletonComponentTest, PartsAreDrawnInSlotOrderWithTheSkinAndTint) {
     EXPECT_EQ(Drawn().size(), 2u);
 }
 
+// A mirror image shows its source's pose, skin and parts, upside down at its own place and
+// scale, and asks for each part's raster at the size the source's part has: nothing is posed or
+// rasterised twice. A stepped pose moves on at each step and holds between them.
+TEST_F(SkeletonComponentTest, AMirrorShowsItsSourcesPoseFromTheSourcesRasters) {
+    std::string text = kArmRig;
+    const std::string from = "\"turn\": { \"bones\"";
+    text.replace(text.find(from), from.size(), "\"turn\": { \"frameRate\": 4, \"bones\"");
+    skeleton->skeletonData = Rig(text);
+    skeleton->Initialize();
+    skeleton->transform()->SetLocalScale(Vector3{2.0f, 2.0f, 1.0f});
+    GameObject* object = runtime.scenes().activeScene().CreateGameObject("ArmReflection");
+    object->transform()->SetPosition(Vector3{100.0f, -50.0f, 0.0f});
+    object->transform()->SetLocalScale(Vector3{1.5f, -1.5f, 1.0f});
+    auto* mirror = object->AddComponent<SkeletonAnimation>();
+    mirror->poseSource = skeleton;
+    mirror->tint = Color{1.0f, 1.0f, 1.0f, 0.6f};
+    mirror->SetAnimation(0, "wave", true);  // its own animation is not what it shows
+    skeleton->SetAnimation(0, "turn", false);
+    const auto drawnBy = [](const SkeletonAnimation& who) {
+        std::vector<QuadCommand> quads;
+        std::vector<DrawCommand> out;
+        View view;
+        view.unitsPerPoint = 1.0f;
+        view.out = &out;
+        who.Draw(view);
+        for (const DrawCommand& command : out) {
+            quads.push_back(std::get<QuadCommand>(command));
+        }
+        return quads;
+    };
+    struct Step {
+        float seconds;
+        float rotation;  // of the source's body bone
+        const char* skin;
+        const char* body;
+    };
+    const std::vector<Step> steps = {
+        {0.2f, 0.0f, "default", "goat.svg"},  {0.1f, 22.5f, "default", "goat.svg"},
+        {0.1f, 22.5f, "default", "goat.svg"}, {0.1f, 45.0f, "default", "goat.svg"},
+        {0.1f, 45.0f, "fancy", "cat.svg"},    {0.15f, 67.5f, "fancy", "cat.svg"},
+    };
+    for (const Step& step : steps) {
+        skeleton->SetSkin(step.skin);
+        runtime.Step(step.seconds);
+        SCOPED_TRACE(::testing::Message() << "rotation " << step.rotation);
+        EXPECT_NEAR(skeleton->Pose().bones[1].rotation, step.rotation, 1e-3f);
+        const std::vector<QuadCommand> source = drawnBy(*skeleton);
+        const std::vector<QuadCommand> image = drawnBy(*mirror);
+        ASSERT_EQ(image.size(), source.size());
+        ASSERT_EQ(image.size(), 2u);
+        EXPECT_NE(image[0].sprite->path().find(step.body), std::string::npos);
+        for (size_t i = 0; i < image.size(); ++i) {
+            EXPECT_EQ(image[i].sprite, source[i].sprite);
+            EXPECT_TRUE(image[i].flipY);
+            EXPECT_FALSE(source[i].flipY);
+            EXPECT_NEAR(image[i].angle, -source[i].angle, 1e-3f);
+            EXPECT_NEAR(image[i].dst.w, source[i].dst.w * 0.75f, 1e-2f);
+            EXPECT_NEAR(image[i].dst.h, source[i].dst.h * 0.75f, 1e-2f);
+            EXPECT_FLOAT_EQ(image[i].fullW, source[i].fullW) << "the source's raster";
+            EXPECT_FLOAT_EQ(image[i].fullH, source[i].fullH);
+            EXPECT_FLOAT_EQ(image[i].color.a, 0.6f);
+        }
+    }
+}
+
 // Every rig the game ships loads, and has what the game plays: idle and victory.
 // The interface variant draws the same parts among the widgets, at its canvas point and tinted
 // by its colour, and is not drawn a second time in the world.
