@@ -31,6 +31,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, float designW, float designH)
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SetOutputSize(w, h);
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlRenderer::SetOutputSize(int pixelW, int pixelH) {
@@ -317,6 +320,21 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
     if (quad.angle == 0.0f && flip == 0) {
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
+    }
+    // SDL's software flip mirrors the whole picture on every draw, however little of it is
+    // repainted; unscaled, the mirrored part of a mirrored copy shows the same pixels.
+    if (quad.angle == 0.0f && software_ && mirroredCopies_ && static_cast<int>(dst.w) == src.w &&
+        static_cast<int>(dst.h) == src.h) {
+        if (SDL_Texture* mirrored = textures_.Flipped(*quad.sprite, texture, flip)) {
+            SDL_SetTextureScaleMode(mirrored, SDL_ScaleModeNearest);
+            SDL_SetTextureColorMod(mirrored, Color::ToByte(quad.color.r),
+                                   Color::ToByte(quad.color.g), Color::ToByte(quad.color.b));
+            SDL_SetTextureAlphaMod(mirrored, Color::ToByte(quad.color.a));
+            const SDL_Rect part{quad.flipX ? tw - src.x - src.w : src.x,
+                                quad.flipY ? th - src.y - src.h : src.y, src.w, src.h};
+            SDL_RenderCopyF(renderer_, mirrored, &part, &dst);
+            return;
+        }
     }
     const SDL_FPoint centre{dst.w * quad.pivotX, dst.h * quad.pivotY};
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.angle, &centre,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/files/BoundedFile.h"
 
@@ -90,6 +91,9 @@ TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, s
     Entry& entry = entries_[key];
     if (entry.texture) {
         bytes_ -= entry.bytes;
+    }
+    for (auto& copy : entry.flipped) {
+        copy.reset();
     }
     entry.texture.reset(texture);
     entry.bytes = bytes;
@@ -299,6 +303,86 @@ SDL_Texture* TextureCache::Upload(const std::string& path, SDL_Surface* surface,
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4u;
     return texture;
+}
+
+SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, int flip) {
+    const int index = (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) - 1;
+    int w = 0;
+    int h = 0;
+    if (index < 0 || texture == nullptr ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+        return nullptr;
+    }
+    const auto it = entries_.find(KeyOf(sprite, w, h));
+    if (it == entries_.end() || it->second.texture.get() != texture) {
+        return nullptr;
+    }
+    auto& copy = it->second.flipped[index];
+    if (!copy) {
+        copy.reset(MakeFlipped(texture, flip));
+        if (copy) {
+            // Counted with the raster it mirrors, so eviction and the budget see both.
+            it->second.bytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
+            bytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
+        }
+    }
+    return copy.get();
+}
+
+SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip) const {
+    // Switching targets while drawing into one (a composed picture) would lose its clip.
+    if (SDL_GetRenderTarget(renderer_) != nullptr) {
+        return nullptr;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    std::unique_ptr<SDL_Texture, TextureDeleter> copy(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!copy) {
+        return nullptr;
+    }
+    std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const int pitch = w * 4;
+    // The raster's pixels as they are: copied unblended and unmodulated, then read back.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    bool ok = SDL_SetRenderTarget(renderer_, copy.get()) == 0;
+    ok = ok && SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
+    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    if (!ok) {
+        return nullptr;
+    }
+    const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * w; };
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+        for (int y = 0; y < h; ++y) {
+            std::reverse(row(y), row(y) + w);
+        }
+    }
+    if ((flip & SDL_FLIP_VERTICAL) != 0) {
+        for (int y = 0; y < h / 2; ++y) {
+            std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
+        }
+    }
+    if (SDL_UpdateTexture(copy.get(), nullptr, pixels.data(), pitch) != 0) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy.get(), blend);
+    return copy.release();
 }
 
 void TextureCache::Evict() {

@@ -62,6 +62,12 @@ public:
     bool FlatColour(const Sprite& sprite, SDL_Color& colour) const;
     /// Marks the raster of this size as drawn this frame.
     void Touch(const Sprite& sprite, int pixelW, int pixelH);
+    /// A mirrored copy (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL) of the cached
+    /// raster `texture` of this sprite, made once and dropped with it; null when `texture` is
+    /// not the cached one at that size or no copy can be made (outside the screen's target).
+    /// An unscaled mirrored picture drawn from it with a plain copy shows the pixels of
+    /// SDL's flipped copy, which with the software renderer mirrors the whole raster per draw.
+    SDL_Texture* Flipped(const Sprite& sprite, SDL_Texture* texture, int flip);
 
 private:
     struct TextureDeleter {
@@ -73,12 +79,15 @@ private:
         uint64_t lastUse = 0;
         uint64_t lastFrame = 0;
         bool pinned = false;
+        /// Mirrored copies: across, upside down, both.
+        std::unique_ptr<SDL_Texture, TextureDeleter> flipped[3];
     };
     using Key = std::tuple<std::string, int, int>;
 
     static void CapRasterSize(int& pixelW, int& pixelH);
     SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
+    SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip) const;
     Entry& Store(const Key& key, SDL_Texture* texture, size_t bytes);
     static Key KeyOf(const Sprite& sprite, int pixelW, int pixelH);
     void Evict();
