@@ -555,6 +555,20 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
     return true;
 }
 
+void SdlRenderer::PrepareStillTarget() {
+    // Made, and its memory touched, a frame before the first composition: a whole output's
+    // worth of fresh pages costs milliseconds, which a popup's first frame cannot spare.
+    SDL_Texture* target = static_.Target(renderer_, outputW_, outputH_, outputFormat_);
+    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+        composeStatic_ = false;
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
 void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
                        const std::vector<bool>* changed) {
     if (clip == nullptr) {
@@ -605,6 +619,9 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     std::vector<bool> held;
     if (composeStatic_) {
         held = ComposableCommands(frame, last_, reach);
+        if (!held.empty() && static_.texture() == nullptr) {
+            PrepareStillTarget();
+        }
     }
     const bool composed = !held.empty() && ComposeStill(frame, held, area, used, changed);
     for (const SDL_Rect& part : parts) {

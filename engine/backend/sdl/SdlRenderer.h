@@ -115,6 +115,8 @@ private:
     void DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* clips,
                    const std::vector<bool>* changed);
     void ClearOutput(const SDL_Rect& area, Color clear);
+    /// Makes the composed picture's texture ahead of its first use.
+    void PrepareStillTarget();
     /// Makes the composed picture hold the `held` commands; false when it cannot this frame.
     bool ComposeStill(const DrawList& frame, const std::vector<bool>& held, const SDL_Rect& area,
                       std::vector<RasterSize>& used, const std::vector<bool>* changed);
