@@ -318,12 +318,26 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
         return;
     }
     if (quad.angle == 0.0f && flip == 0) {
+        // An opaque picture unmodulated and unscaled is copied, not blended: the same pixels,
+        // a few times faster (the sky, the near bank, the water).
+        const bool unmodulated =
+            Color::ToByte(quad.color.r) == 255 && Color::ToByte(quad.color.g) == 255 &&
+            Color::ToByte(quad.color.b) == 255 && Color::ToByte(quad.color.a) == 255;
+        const bool plain = software_ && plainCopies_ && unscaled && unmodulated &&
+                           static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h &&
+                           textures_.Opaque(*quad.sprite, texture);
+        if (plain) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        if (plain) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
         return;
     }
     // SDL's software flip mirrors the whole picture on every draw, however little of it is
     // repainted; unscaled, the mirrored part of a mirrored copy shows the same pixels.
-    if (quad.angle == 0.0f && software_ && mirroredCopies_ && static_cast<int>(dst.w) == src.w &&
+    if (quad.angle == 0.0f && software_ && plainCopies_ && static_cast<int>(dst.w) == src.w &&
         static_cast<int>(dst.h) == src.h) {
         if (SDL_Texture* mirrored = textures_.Flipped(*quad.sprite, texture, flip)) {
             SDL_SetTextureScaleMode(mirrored, SDL_ScaleModeNearest);

@@ -77,12 +77,13 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
         return it->second.texture.get();
     }
     size_t bytes = 0;
-    SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes);
+    bool opaque = false;
+    SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes, opaque);
     if (texture == nullptr) {
         failed_.insert(sprite.path());
         return nullptr;
     }
-    Store(key, texture, bytes);
+    Store(key, texture, bytes).opaque = opaque;
     Evict();
     return texture;
 }
@@ -218,7 +219,9 @@ int TextureCache::Collect(size_t maxBytes) {
             failed_.insert(done.path);
             continue;
         }
-        Store(key, texture, bytes).pinned = pinned;
+        Entry& entry = Store(key, texture, bytes);
+        entry.pinned = pinned;
+        entry.opaque = done.opaque;
         ++made;
     }
     Evict();
@@ -251,7 +254,8 @@ void TextureCache::BeginFrame() {
     });
 }
 
-SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes) {
+SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes,
+                                bool& opaque) {
     BackgroundRasteriser::Surface surface;
     if (pixelW > 0) {
         std::string error;
@@ -291,6 +295,7 @@ SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, si
     if (SDL_Color colour; pixelW > 0 && BackgroundRasteriser::FlatColour(surface.get(), colour)) {
         flat_[sprite.path()] = colour;
     }
+    opaque = BackgroundRasteriser::Opaque(surface.get());
     return Upload(sprite.path(), surface.get(), bytes);
 }
 
@@ -327,6 +332,16 @@ SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, i
         }
     }
     return copy.get();
+}
+
+bool TextureCache::Opaque(const Sprite& sprite, SDL_Texture* texture) const {
+    int w = 0;
+    int h = 0;
+    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+        return false;
+    }
+    const auto it = entries_.find(KeyOf(sprite, w, h));
+    return it != entries_.end() && it->second.texture.get() == texture && it->second.opaque;
 }
 
 SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip) const {

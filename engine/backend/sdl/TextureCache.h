@@ -68,6 +68,9 @@ public:
     /// An unscaled mirrored picture drawn from it with a plain copy shows the pixels of
     /// SDL's flipped copy, which with the software renderer mirrors the whole raster per draw.
     SDL_Texture* Flipped(const Sprite& sprite, SDL_Texture* texture, int flip);
+    /// True when `texture`, the cached raster of this sprite at its size, has no see-through
+    /// pixel: drawn unscaled and unmodulated, a plain copy gives the pixels of a blended one.
+    bool Opaque(const Sprite& sprite, SDL_Texture* texture) const;
 
 private:
     struct TextureDeleter {
@@ -79,13 +82,14 @@ private:
         uint64_t lastUse = 0;
         uint64_t lastFrame = 0;
         bool pinned = false;
+        bool opaque = false;
         /// Mirrored copies: across, upside down, both.
         std::unique_ptr<SDL_Texture, TextureDeleter> flipped[3];
     };
     using Key = std::tuple<std::string, int, int>;
 
     static void CapRasterSize(int& pixelW, int& pixelH);
-    SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes);
+    SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
     SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip) const;
     Entry& Store(const Key& key, SDL_Texture* texture, size_t bytes);

@@ -1,4 +1,5 @@
-// Mirrored pictures drawn from mirrored copies of their rasters must give SDL's own flip.
+// Mirrored pictures drawn from mirrored copies of their rasters, and opaque ones copied
+// unblended, must give the pixels of SDL's own flip and blend.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,14 +25,15 @@ QuadCommand Picture(std::shared_ptr<const Sprite> sprite, DrawRect dst, bool fli
     return quad;
 }
 
-TEST(MirroredCopy, GivesSdlsFlippedPixels) {
+TEST(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
     HeadlessRenderer copies(540, 960);
     HeadlessRenderer sdl(540, 960);
-    sdl.painter().SetMirroredCopies(false);
+    sdl.painter().SetPlainCopies(false);
     const auto boat = Art("boat.svg");  // see-through edges, no symmetry
     const auto tree = Art("tree.svg");
-    const auto water = Art("water.svg");  // drawn under the others: every pixel blended
-    ASSERT_TRUE(boat && tree && water);
+    const auto water = Art("water.svg");       // opaque, drawn under the others
+    const auto bank = Art("bank_bottom.svg");  // opaque
+    ASSERT_TRUE(boat && tree && water && bank);
 
     DrawList frame;
     frame.clearColor = Color::FromBytes(40, 90, 120);
@@ -51,10 +53,15 @@ TEST(MirroredCopy, GivesSdlsFlippedPixels) {
         {tree, {37.7f, 1300.3f, 242.0f, 340.0f}, true, true, 0.35f},   // odd sizes
         {tree, {600.0f, 500.0f, 121.0f, 170.0f}, false, true, 1.0f, {0.0f, 0.25f, 1.0f, 0.5f}},
         {boat, {300.0f, 1500.0f, 320.0f, 260.0f}, true, false, 0.9f, {0.5f, 0.0f, 0.5f, 1.0f}},
+        {bank, {-33.3f, 1450.6f, 1080.0f, 720.0f}, false, false, 1.0f},  // opaque, off an edge
+        {bank, {100.0f, 200.0f, 540.0f, 180.0f}, false, false, 1.0f, {0.0f, 0.5f, 1.0f, 0.5f}},
+        {water, {10.0f, 700.0f, 1080.0f, 480.0f}, false, false, 0.7f},  // see-through: blended
     };
     for (const Case& c : cases) {
         QuadCommand quad = Picture(c.sprite, c.dst, c.flipX, c.flipY);
-        quad.color = Color::FromBytes(230, 240, 255);
+        if (c.sprite != bank) {
+            quad.color = Color::FromBytes(230, 240, 255);
+        }
         quad.color.a = c.alpha;
         quad.uv = c.uv;
         if (c.uv.w < 1.0f || c.uv.h < 1.0f) {
@@ -75,7 +82,7 @@ TEST(MirroredCopy, GivesSdlsFlippedPixels) {
         sdl.Render(frame);
         ASSERT_TRUE(copies.SamePixels(sdl)) << "frame " << step;
     }
-    // The copies were drawn: a repaint of the reflection alone would differ otherwise.
+    // The mirrored copies were made and drawn from.
     EXPECT_GT(copies.painter().textures().bytes(), sdl.painter().textures().bytes());
 }
 
