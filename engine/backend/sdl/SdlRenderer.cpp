@@ -337,15 +337,24 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
     }
     // SDL's software flip mirrors the whole picture on every draw, however little of it is
     // repainted; unscaled, the mirrored part of a mirrored copy shows the same pixels.
-    if (quad.angle == 0.0f && software_ && plainCopies_ && static_cast<int>(dst.w) == src.w &&
-        static_cast<int>(dst.h) == src.h) {
-        if (SDL_Texture* mirrored = textures_.Flipped(*quad.sprite, texture, flip)) {
+    // The copy is stretched to the drawn size when the whole raster is drawn (SDL stretches
+    // nearest pixel, then flips); a part of it only when drawn at the raster's size.
+    const int shownW = static_cast<int>(dst.w);
+    const int shownH = static_cast<int>(dst.h);
+    const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+    if (quad.angle == 0.0f && software_ && plainCopies_ && unscaled &&
+        (whole || (shownW == src.w && shownH == src.h))) {
+        const int copyW = whole ? shownW : tw;
+        const int copyH = whole ? shownH : th;
+        if (SDL_Texture* mirrored = textures_.Flipped(*quad.sprite, texture, flip, copyW, copyH)) {
             SDL_SetTextureScaleMode(mirrored, SDL_ScaleModeNearest);
             SDL_SetTextureColorMod(mirrored, Color::ToByte(quad.color.r),
                                    Color::ToByte(quad.color.g), Color::ToByte(quad.color.b));
             SDL_SetTextureAlphaMod(mirrored, Color::ToByte(quad.color.a));
-            const SDL_Rect part{quad.flipX ? tw - src.x - src.w : src.x,
-                                quad.flipY ? th - src.y - src.h : src.y, src.w, src.h};
+            const SDL_Rect part =
+                whole ? SDL_Rect{0, 0, copyW, copyH}
+                      : SDL_Rect{quad.flipX ? tw - src.x - src.w : src.x,
+                                 quad.flipY ? th - src.y - src.h : src.y, src.w, src.h};
             SDL_RenderCopyF(renderer_, mirrored, &part, &dst);
             return;
         }

@@ -94,7 +94,7 @@ TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, s
         bytes_ -= entry.bytes;
     }
     for (auto& copy : entry.flipped) {
-        copy.reset();
+        copy = {};
     }
     entry.texture.reset(texture);
     entry.bytes = bytes;
@@ -310,28 +310,44 @@ SDL_Texture* TextureCache::Upload(const std::string& path, SDL_Surface* surface,
     return texture;
 }
 
-SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, int flip) {
+SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w,
+                                   int h) {
     const int index = (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) - 1;
-    int w = 0;
-    int h = 0;
-    if (index < 0 || texture == nullptr ||
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+    int tw = 0;
+    int th = 0;
+    if (index < 0 || texture == nullptr || w <= 0 || h <= 0 ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) {
         return nullptr;
     }
-    const auto it = entries_.find(KeyOf(sprite, w, h));
+    const auto it = entries_.find(KeyOf(sprite, tw, th));
     if (it == entries_.end() || it->second.texture.get() != texture) {
         return nullptr;
     }
-    auto& copy = it->second.flipped[index];
-    if (!copy) {
-        copy.reset(MakeFlipped(texture, flip));
-        if (copy) {
-            // Counted with the raster it mirrors, so eviction and the budget see both.
-            it->second.bytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
-            bytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
-        }
+    Entry::Mirror& copy = it->second.flipped[index];
+    if (copy.texture && copy.w == w && copy.h == h) {
+        return copy.texture.get();
     }
-    return copy.get();
+    const bool askedBefore = copy.askedW == w && copy.askedH == h;
+    copy.askedW = w;
+    copy.askedH = h;
+    if (!askedBefore) {
+        return nullptr;
+    }
+    // Counted with the raster it mirrors, so eviction and the budget see both.
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
+    if (copy.texture) {
+        const size_t old = static_cast<size_t>(copy.w) * static_cast<size_t>(copy.h) * 4u;
+        it->second.bytes -= old;
+        bytes_ -= old;
+    }
+    copy.texture.reset(MakeFlipped(texture, flip, w, h));
+    copy.w = w;
+    copy.h = h;
+    if (copy.texture) {
+        it->second.bytes += bytes;
+        bytes_ += bytes;
+    }
+    return copy.texture.get();
 }
 
 bool TextureCache::Opaque(const Sprite& sprite, SDL_Texture* texture) const {
@@ -344,14 +360,11 @@ bool TextureCache::Opaque(const Sprite& sprite, SDL_Texture* texture) const {
     return it != entries_.end() && it->second.texture.get() == texture && it->second.opaque;
 }
 
-SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip) const {
+SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const {
     // Switching targets while drawing into one (a composed picture) would lose its clip.
     if (SDL_GetRenderTarget(renderer_) != nullptr) {
         return nullptr;
     }
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     std::unique_ptr<SDL_Texture, TextureDeleter> copy(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!copy) {
@@ -359,7 +372,8 @@ SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip) const {
     }
     std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
     const int pitch = w * 4;
-    // The raster's pixels as they are: copied unblended and unmodulated, then read back.
+    // The raster's pixels copied unblended and unmodulated, stretched as SDL stretches before
+    // it flips (the same blit), then read back.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     Uint8 r = 255;
     Uint8 g = 255;
@@ -371,14 +385,19 @@ SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip) const {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &scale);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    const SDL_Rect whole{0, 0, w, h};
     bool ok = SDL_SetRenderTarget(renderer_, copy.get()) == 0;
-    ok = ok && SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
+    ok = ok && SDL_RenderCopy(renderer_, texture, nullptr, &whole) == 0;
     ok = ok && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                                     pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureScaleMode(texture, scale);
     if (!ok) {
         return nullptr;
     }

@@ -63,11 +63,13 @@ public:
     /// Marks the raster of this size as drawn this frame.
     void Touch(const Sprite& sprite, int pixelW, int pixelH);
     /// A mirrored copy (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL) of the cached
-    /// raster `texture` of this sprite, made once and dropped with it; null when `texture` is
-    /// not the cached one at that size or no copy can be made (outside the screen's target).
-    /// An unscaled mirrored picture drawn from it with a plain copy shows the pixels of
-    /// SDL's flipped copy, which with the software renderer mirrors the whole raster per draw.
-    SDL_Texture* Flipped(const Sprite& sprite, SDL_Texture* texture, int flip);
+    /// raster `texture` of this sprite, stretched (nearest pixel) to `w` x `h` as SDL stretches
+    /// it before flipping, kept and dropped with the raster; null when `texture` is not the
+    /// cached one at its size, when no copy can be made (outside the screen's target), or the
+    /// first time a new size is asked for (a size on the move is not worth a copy). Drawn
+    /// with a plain copy it shows the pixels of SDL's flipped copy, which with the software
+    /// renderer stretches and mirrors the whole raster on every draw.
+    SDL_Texture* Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w, int h);
     /// True when `texture`, the cached raster of this sprite at its size, has no see-through
     /// pixel: drawn unscaled and unmodulated, a plain copy gives the pixels of a blended one.
     bool Opaque(const Sprite& sprite, SDL_Texture* texture) const;
@@ -84,14 +86,21 @@ private:
         bool pinned = false;
         bool opaque = false;
         /// Mirrored copies: across, upside down, both.
-        std::unique_ptr<SDL_Texture, TextureDeleter> flipped[3];
+        struct Mirror {
+            std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+            int w = 0;
+            int h = 0;
+            int askedW = 0;  ///< the size last asked for
+            int askedH = 0;
+        };
+        Mirror flipped[3];
     };
     using Key = std::tuple<std::string, int, int>;
 
     static void CapRasterSize(int& pixelW, int& pixelH);
     SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
-    SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip) const;
+    SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const;
     Entry& Store(const Key& key, SDL_Texture* texture, size_t bytes);
     static Key KeyOf(const Sprite& sprite, int pixelW, int pixelH);
     void Evict();

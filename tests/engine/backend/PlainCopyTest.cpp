@@ -51,6 +51,7 @@ TEST(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
         {boat, {-120.3f, 120.7f, 640.0f, 260.0f}, true, false, 1.0f},  // off the left
         {boat, {700.5f, 1790.25f, 640.0f, 260.0f}, true, true, 0.8f},  // off two edges
         {tree, {37.7f, 1300.3f, 242.0f, 340.0f}, true, true, 0.35f},   // odd sizes
+        {boat, {500.2f, 600.6f, 415.6f, 152.3f}, false, true, 0.4f},   // a pixel short: stretched
         {tree, {600.0f, 500.0f, 121.0f, 170.0f}, false, true, 1.0f, {0.0f, 0.25f, 1.0f, 0.5f}},
         {boat, {300.0f, 1500.0f, 320.0f, 260.0f}, true, false, 0.9f, {0.5f, 0.0f, 0.5f, 1.0f}},
         {bank, {-33.3f, 1450.6f, 1080.0f, 720.0f}, false, false, 1.0f},  // opaque, off an edge
