@@ -5,11 +5,15 @@
 // before, the art prepared at half size as the start scene does, rasters made on a worker).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/event/EventManager.h"
 #include "data/GameStatic.h"
@@ -135,10 +139,18 @@ struct PopupScene {
 struct OpenTimes {
     double updateMs = 0.0;  ///< the event and the frame's update: building the popup
     double drawMs = 0.0;    ///< the draw list and the software draw
+    double cpuMs = 0.0;  ///< the main thread's CPU time for both (waiting for a core not counted)
 };
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 template <class OpenEvent>
 OpenTimes OpenFrame(PopupScene& game, Engine::HeadlessRenderer& renderer) {
+    const double cpuStart = ThreadCpuMs();
     const auto start = Clock::now();
     Core::Event::EventManager::GetEventObject<OpenEvent>()->Invoke();
     game.runtime->Step(kFrame);
@@ -146,7 +158,8 @@ OpenTimes OpenFrame(PopupScene& game, Engine::HeadlessRenderer& renderer) {
     renderer.Render(Engine::BuildFrame());
     const auto drawn = Clock::now();
     return {std::chrono::duration<double, std::milli>(updated - start).count(),
-            std::chrono::duration<double, std::milli>(drawn - updated).count()};
+            std::chrono::duration<double, std::milli>(drawn - updated).count(),
+            ThreadCpuMs() - cpuStart};
 }
 
 // A renderer as the game has one when the game scene shows: rasters made on a worker thread,
@@ -158,6 +171,12 @@ std::unique_ptr<Engine::HeadlessRenderer> FreshRenderer() {
     renderer->Render(Engine::BuildFrame());
     renderer->painter().textures().Flush();
     renderer->Render(Engine::BuildFrame());
+    if (std::getenv("BENCH_UNCOMPOSED") == nullptr) {
+        // The game composes the scene's still picture within its first frames, long before a
+        // tap can open a popup: here the scene is drawn whole once more, which composes it.
+        renderer->painter().Invalidate();
+        renderer->Render(Engine::BuildFrame());
+    }
     return renderer;
 }
 
@@ -171,6 +190,7 @@ void TimeOpenings(benchmark::State& state) {
     auto renderer = FreshRenderer();
     double update = 0.0;
     double draw = 0.0;
+    std::vector<double> cpu;
     for (auto _ : state) {
         if (cold) {
             renderer = FreshRenderer();
@@ -178,6 +198,7 @@ void TimeOpenings(benchmark::State& state) {
         const OpenTimes t = OpenFrame<OpenEvent>(game, *renderer);
         update += t.updateMs;
         draw += t.drawMs;
+        cpu.push_back(t.cpuMs);
         state.SetIterationTime((t.updateMs + t.drawMs) / 1000.0);
         popup->Hide();
         if constexpr (requires { popup->ResetData(); }) {
@@ -188,6 +209,10 @@ void TimeOpenings(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["update_ms"] = update / n;
     state.counters["draw_ms"] = draw / n;
+    // On a shared machine the wall time swings with the load; the main thread's CPU time much less.
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["cpu_median_ms"] = cpu.empty() ? 0.0 : cpu[cpu.size() / 2];
+    state.counters["cpu_worst_ms"] = cpu.empty() ? 0.0 : cpu.back();
 }
 
 void BM_OpenLevelList40(benchmark::State& state) {

@@ -102,6 +102,26 @@ bool BackgroundRasteriser::FlatColour(SDL_Surface* surface, SDL_Color& colour) {
     return colour.a < 255;
 }
 
+bool BackgroundRasteriser::Opaque(SDL_Surface* surface) {
+    if (surface == nullptr || surface->format->BytesPerPixel != 4 || surface->format->Amask == 0 ||
+        SDL_MUSTLOCK(surface)) {
+        return false;
+    }
+    const Uint32 amask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        Uint32 all = amask;
+        for (int x = 0; x < surface->w; ++x) {
+            all &= row[x];
+        }
+        if ((all & amask) != amask) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void BackgroundRasteriser::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -116,6 +136,7 @@ void BackgroundRasteriser::Work() {
         Done done{job.path, job.w, job.h, nullptr, {}};
         done.surface = Rasterise(job.path, job.w, job.h, done.error);
         done.flat = FlatColour(done.surface.get(), done.colour);
+        done.opaque = !done.flat && Opaque(done.surface.get());
         lock.lock();
         done_.push_back(std::move(done));
         --inHand_;

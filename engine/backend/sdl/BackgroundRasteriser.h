@@ -28,7 +28,8 @@ public:
         int h = 0;
         Surface surface;
         std::string error;
-        bool flat = false;  ///< every pixel the same (see FlatColour)
+        bool flat = false;    ///< every pixel the same (see FlatColour)
+        bool opaque = false;  ///< no pixel see-through (see Opaque)
         SDL_Color colour{};
     };
 
@@ -54,6 +55,8 @@ public:
     /// of them (a dimming layer); `colour` is that pixel, not premultiplied. Opaque pictures
     /// are left out: their copies cost little and stay exactly as rasterised.
     static bool FlatColour(SDL_Surface* surface, SDL_Color& colour);
+    /// True when the 32-bit surface has an alpha channel and no pixel is see-through.
+    static bool Opaque(SDL_Surface* surface);
 
 private:
     struct Job {

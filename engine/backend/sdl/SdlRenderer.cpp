@@ -32,6 +32,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, float designW, float designH)
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SetOutputSize(w, h);
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlRenderer::SetOutputSize(int pixelW, int pixelH) {
@@ -316,8 +319,46 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
         return;
     }
     if (quad.angle == 0.0f && flip == 0) {
+        // An opaque picture unmodulated and unscaled is copied, not blended: the same pixels,
+        // a few times faster (the sky, the near bank, the water).
+        const bool unmodulated =
+            Color::ToByte(quad.color.r) == 255 && Color::ToByte(quad.color.g) == 255 &&
+            Color::ToByte(quad.color.b) == 255 && Color::ToByte(quad.color.a) == 255;
+        const bool plain = software_ && plainCopies_ && unscaled && unmodulated &&
+                           static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h &&
+                           textures_.Opaque(*quad.sprite, texture);
+        if (plain) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        if (plain) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
         return;
+    }
+    // SDL's software flip mirrors the whole picture on every draw, however little of it is
+    // repainted; unscaled, the mirrored part of a mirrored copy shows the same pixels.
+    // The copy is stretched to the drawn size when the whole raster is drawn (SDL stretches
+    // nearest pixel, then flips); a part of it only when drawn at the raster's size.
+    const int shownW = static_cast<int>(dst.w);
+    const int shownH = static_cast<int>(dst.h);
+    const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+    if (quad.angle == 0.0f && software_ && plainCopies_ && unscaled &&
+        (whole || (shownW == src.w && shownH == src.h))) {
+        const int copyW = whole ? shownW : tw;
+        const int copyH = whole ? shownH : th;
+        if (SDL_Texture* mirrored = textures_.Flipped(*quad.sprite, texture, flip, copyW, copyH)) {
+            SDL_SetTextureScaleMode(mirrored, SDL_ScaleModeNearest);
+            SDL_SetTextureColorMod(mirrored, Color::ToByte(quad.color.r),
+                                   Color::ToByte(quad.color.g), Color::ToByte(quad.color.b));
+            SDL_SetTextureAlphaMod(mirrored, Color::ToByte(quad.color.a));
+            const SDL_Rect part =
+                whole ? SDL_Rect{0, 0, copyW, copyH}
+                      : SDL_Rect{quad.flipX ? tw - src.x - src.w : src.x,
+                                 quad.flipY ? th - src.y - src.h : src.y, src.w, src.h};
+            SDL_RenderCopyF(renderer_, mirrored, &part, &dst);
+            return;
+        }
     }
     const SDL_FPoint centre{dst.w * quad.pivotX, dst.h * quad.pivotY};
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.angle, &centre,
@@ -538,6 +579,20 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
     return true;
 }
 
+void SdlRenderer::PrepareStillTarget() {
+    // Made, and its memory touched, a frame before the first composition: a whole output's
+    // worth of fresh pages costs milliseconds, which a popup's first frame cannot spare.
+    SDL_Texture* target = static_.Target(renderer_, outputW_, outputH_, outputFormat_);
+    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+        composeStatic_ = false;
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
 void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
                        const std::vector<bool>* changed) {
     if (clip == nullptr) {
@@ -588,6 +643,9 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     std::vector<bool> held;
     if (composeStatic_) {
         held = ComposableCommands(frame, last_, reach);
+        if (!held.empty() && static_.texture() == nullptr) {
+            PrepareStillTarget();
+        }
     }
     const bool composed = !held.empty() && ComposeStill(frame, held, area, used, changed);
     for (const SDL_Rect& part : parts) {

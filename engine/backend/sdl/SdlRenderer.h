@@ -52,6 +52,10 @@ public:
     /// the same picture must be drawn again.
     bool upgradesPending() const { return standIns_ > 0; }
     /// The output's pixel format, which the composed picture copies (RGB888 by default).
+    /// Software renderer, on by default: mirrored pictures drawn unscaled come from mirrored
+    /// copies of their rasters, and opaque ones drawn unscaled and unmodulated are copied
+    /// unblended. Off, SDL flips and blends them as they are drawn (tests compare both).
+    void SetPlainCopies(bool enabled) { plainCopies_ = enabled; }
     void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
     /// The surface the software renderer draws to when it is not drawing into a texture, so
     /// that see-through fills are blended there directly (the same pixels as SDL's fill, a few
@@ -132,6 +136,8 @@ private:
     void DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* clips,
                    const std::vector<bool>* changed);
     void ClearOutput(const SDL_Rect& area, Color clear);
+    /// Makes the composed picture's texture ahead of its first use.
+    void PrepareStillTarget();
     /// Makes the composed picture hold the `held` commands; false when it cannot this frame.
     bool ComposeStill(const DrawList& frame, const std::vector<bool>& held, const SDL_Rect& area,
                       std::vector<RasterSize>& used, const std::vector<bool>* changed);
@@ -168,6 +174,8 @@ private:
     bool partialRedraw_ = false;
     bool composeStatic_ = true;
     Uint32 outputFormat_ = SDL_PIXELFORMAT_RGB888;
+    bool software_ = false;  ///< SDL's software renderer
+    bool plainCopies_ = true;
     std::function<SDL_Surface*()> directSurface_;
     std::function<void(const std::vector<SDL_Rect>&)> presentParts_;
     bool partsPainted_ = false;  ///< the last PaintParts painted its parts, not everything

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "files/BoundedFile.h"
 
@@ -76,12 +77,13 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
         return it->second.texture.get();
     }
     size_t bytes = 0;
-    SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes);
+    bool opaque = false;
+    SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes, opaque);
     if (texture == nullptr) {
         failed_.insert(sprite.path());
         return nullptr;
     }
-    Store(key, texture, bytes);
+    Store(key, texture, bytes).opaque = opaque;
     Evict();
     return texture;
 }
@@ -90,6 +92,9 @@ TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, s
     Entry& entry = entries_[key];
     if (entry.texture) {
         bytes_ -= entry.bytes;
+    }
+    for (auto& copy : entry.flipped) {
+        copy = {};
     }
     entry.texture.reset(texture);
     entry.bytes = bytes;
@@ -214,7 +219,9 @@ int TextureCache::Collect(size_t maxBytes) {
             failed_.insert(done.path);
             continue;
         }
-        Store(key, texture, bytes).pinned = pinned;
+        Entry& entry = Store(key, texture, bytes);
+        entry.pinned = pinned;
+        entry.opaque = done.opaque;
         ++made;
     }
     Evict();
@@ -247,7 +254,8 @@ void TextureCache::BeginFrame() {
     });
 }
 
-SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes) {
+SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes,
+                                bool& opaque) {
     BackgroundRasteriser::Surface surface;
     if (pixelW > 0) {
         std::string error;
@@ -287,6 +295,7 @@ SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, si
     if (SDL_Color colour; pixelW > 0 && BackgroundRasteriser::FlatColour(surface.get(), colour)) {
         flat_[sprite.path()] = colour;
     }
+    opaque = BackgroundRasteriser::Opaque(surface.get());
     return Upload(sprite.path(), surface.get(), bytes);
 }
 
@@ -299,6 +308,115 @@ SDL_Texture* TextureCache::Upload(const std::string& path, SDL_Surface* surface,
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4u;
     return texture;
+}
+
+SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w,
+                                   int h) {
+    const int index = (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) - 1;
+    int tw = 0;
+    int th = 0;
+    if (index < 0 || texture == nullptr || w <= 0 || h <= 0 ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) {
+        return nullptr;
+    }
+    const auto it = entries_.find(KeyOf(sprite, tw, th));
+    if (it == entries_.end() || it->second.texture.get() != texture) {
+        return nullptr;
+    }
+    Entry::Mirror& copy = it->second.flipped[index];
+    if (copy.texture && copy.w == w && copy.h == h) {
+        return copy.texture.get();
+    }
+    const bool askedBefore = copy.askedW == w && copy.askedH == h;
+    copy.askedW = w;
+    copy.askedH = h;
+    if (!askedBefore) {
+        return nullptr;
+    }
+    // Counted with the raster it mirrors, so eviction and the budget see both.
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
+    if (copy.texture) {
+        const size_t old = static_cast<size_t>(copy.w) * static_cast<size_t>(copy.h) * 4u;
+        it->second.bytes -= old;
+        bytes_ -= old;
+    }
+    copy.texture.reset(MakeFlipped(texture, flip, w, h));
+    copy.w = w;
+    copy.h = h;
+    if (copy.texture) {
+        it->second.bytes += bytes;
+        bytes_ += bytes;
+    }
+    return copy.texture.get();
+}
+
+bool TextureCache::Opaque(const Sprite& sprite, SDL_Texture* texture) const {
+    int w = 0;
+    int h = 0;
+    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+        return false;
+    }
+    const auto it = entries_.find(KeyOf(sprite, w, h));
+    return it != entries_.end() && it->second.texture.get() == texture && it->second.opaque;
+}
+
+SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const {
+    // Switching targets while drawing into one (a composed picture) would lose its clip.
+    if (SDL_GetRenderTarget(renderer_) != nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<SDL_Texture, TextureDeleter> copy(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!copy) {
+        return nullptr;
+    }
+    std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const int pitch = w * 4;
+    // The raster's pixels copied unblended and unmodulated, stretched as SDL stretches before
+    // it flips (the same blit), then read back.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &scale);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    const SDL_Rect whole{0, 0, w, h};
+    bool ok = SDL_SetRenderTarget(renderer_, copy.get()) == 0;
+    ok = ok && SDL_RenderCopy(renderer_, texture, nullptr, &whole) == 0;
+    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureScaleMode(texture, scale);
+    if (!ok) {
+        return nullptr;
+    }
+    const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * w; };
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+        for (int y = 0; y < h; ++y) {
+            std::reverse(row(y), row(y) + w);
+        }
+    }
+    if ((flip & SDL_FLIP_VERTICAL) != 0) {
+        for (int y = 0; y < h / 2; ++y) {
+            std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
+        }
+    }
+    if (SDL_UpdateTexture(copy.get(), nullptr, pixels.data(), pitch) != 0) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy.get(), blend);
+    return copy.release();
 }
 
 void TextureCache::Evict() {

@@ -62,6 +62,17 @@ public:
     bool FlatColour(const Sprite& sprite, SDL_Color& colour) const;
     /// Marks the raster of this size as drawn this frame.
     void Touch(const Sprite& sprite, int pixelW, int pixelH);
+    /// A mirrored copy (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL) of the cached
+    /// raster `texture` of this sprite, stretched (nearest pixel) to `w` x `h` as SDL stretches
+    /// it before flipping, kept and dropped with the raster; null when `texture` is not the
+    /// cached one at its size, when no copy can be made (outside the screen's target), or the
+    /// first time a new size is asked for (a size on the move is not worth a copy). Drawn
+    /// with a plain copy it shows the pixels of SDL's flipped copy, which with the software
+    /// renderer stretches and mirrors the whole raster on every draw.
+    SDL_Texture* Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w, int h);
+    /// True when `texture`, the cached raster of this sprite at its size, has no see-through
+    /// pixel: drawn unscaled and unmodulated, a plain copy gives the pixels of a blended one.
+    bool Opaque(const Sprite& sprite, SDL_Texture* texture) const;
 
 private:
     struct TextureDeleter {
@@ -73,12 +84,23 @@ private:
         uint64_t lastUse = 0;
         uint64_t lastFrame = 0;
         bool pinned = false;
+        bool opaque = false;
+        /// Mirrored copies: across, upside down, both.
+        struct Mirror {
+            std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+            int w = 0;
+            int h = 0;
+            int askedW = 0;  ///< the size last asked for
+            int askedH = 0;
+        };
+        Mirror flipped[3];
     };
     using Key = std::tuple<std::string, int, int>;
 
     static void CapRasterSize(int& pixelW, int& pixelH);
-    SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes);
+    SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
+    SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const;
     Entry& Store(const Key& key, SDL_Texture* texture, size_t bytes);
     static Key KeyOf(const Sprite& sprite, int pixelW, int pixelH);
     void Evict();
