@@ -8,12 +8,14 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/Runtime.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/RasterPreparation.h"
 #include "engine/scene/FindObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -82,9 +84,11 @@ void BM_Skeletons16(benchmark::State& state) {
 BENCHMARK(BM_Skeletons16)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // Frames of the crossing scene, drawn the game's way (still scenery composed, changed part
-// repainted); `alive` false switches off the mirrors, the drift and the idle animations. The
-// mean CPU time of a frame's work.
-double CrossingFrames(bool alive, int frames) {
+// repainted); `alive` false switches off the mirrors, the drift and the idle animations. With
+// `asTheGame`, rasters are made on the worker from art prepared ahead (the start scene's time
+// stood for by a pause); else every raster is made in the frame that first draws it. The mean
+// CPU time of this thread's frame work.
+double CrossingFrames(bool alive, int frames, bool asTheGame) {
     Testing::CrossingScene game(fs::temp_directory_path() / "tessaly-bench-life");
     if (!alive) {
         for (auto* s : Engine::FindObjectsOfType<Engine::SkeletonAnimation>()) {
@@ -102,6 +106,12 @@ double CrossingFrames(bool alive, int frames) {
         game.Named("Reflections")->SetActive(false);
     }
     Engine::HeadlessRenderer picture(1080, 1920);
+    if (asTheGame) {
+        picture.painter().SetBackgroundRasterising(true);
+        Engine::RasterPreparation::PrepareFolder("art");
+        picture.Render(Engine::BuildFrame());
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
     double ms = 0.0;
     for (int i = 0; i < frames + 10; ++i) {
         const double t0 = CpuMs();
@@ -115,6 +125,7 @@ double CrossingFrames(bool alive, int frames) {
 }
 
 void BM_CrossingFrameAlive(benchmark::State& state) {
+    const bool asTheGame = state.range(0) != 0;
     double alive = 0.0;
     double still = 0.0;
     // Taken in turns, the best of three of each: a busy machine slows one run or another.
@@ -122,15 +133,21 @@ void BM_CrossingFrameAlive(benchmark::State& state) {
         alive = 1e9;
         still = 1e9;
         for (int run = 0; run < 3; ++run) {
-            alive = std::min(alive, CrossingFrames(true, 300));
-            still = std::min(still, CrossingFrames(false, 300));
+            alive = std::min(alive, CrossingFrames(true, 300, asTheGame));
+            still = std::min(still, CrossingFrames(false, 300, asTheGame));
         }
     }
     state.counters["alive_ms"] = alive;
     state.counters["without_ms"] = still;
     state.counters["alive/without"] = alive / still;
 }
-BENCHMARK(BM_CrossingFrameAlive)->Iterations(1)->Unit(benchmark::kMillisecond);
+// worker:0 every raster made in the frame; worker:1 as the game draws.
+BENCHMARK(BM_CrossingFrameAlive)
+    ->ArgName("worker")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Orlek::Tessaly::Bench
