@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -40,6 +41,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, float designW, float designH)
 void SdlRenderer::SetOutputSize(int pixelW, int pixelH) {
     fullFrames_ = 2;
     static_.Drop();
+    beneathVeil_.reset();
+    veiled_ = false;
+    veil_.clear();
     outputW_ = pixelW;
     outputH_ = pixelH;
     box_ =
@@ -615,9 +619,7 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
         std::erase_if(sizesSeen_,
                       [this](const auto& e) { return e.second.lastFrame + 2 < frame_; });
     }
-    const SDL_Rect area{static_cast<int>(box_.offsetX), static_cast<int>(box_.offsetY),
-                        static_cast<int>(std::lround(box_.width)),
-                        static_cast<int>(std::lround(box_.height))};
+    const SDL_Rect area = Area();
     const bool clipped = clips != nullptr;
     // The parts to repaint, within the design area; they do not overlap.
     std::vector<SDL_Rect> parts;
@@ -712,31 +714,49 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     raster_ = std::move(used);
 }
 
-size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
+SDL_Rect SdlRenderer::Area() const {
+    return {static_cast<int>(box_.offsetX), static_cast<int>(box_.offsetY),
+            static_cast<int>(std::lround(box_.width)), static_cast<int>(std::lround(box_.height))};
+}
+
+bool SdlRenderer::CoversArea(const QuadCommand& quad) const {
+    if (quad.sprite || quad.angle != 0.0f) {
+        return false;
+    }
     // The area as ClearOutput fills it, and a fill's rectangle rounded as BlendFill (and SDL's
     // software fill) round it: a cover must reach every pixel of the area.
-    const int areaX = static_cast<int>(box_.offsetX);
-    const int areaY = static_cast<int>(box_.offsetY);
-    const int areaR = areaX + static_cast<int>(std::lround(box_.width));
-    const int areaB = areaY + static_cast<int>(std::lround(box_.height));
+    const SDL_Rect area = Area();
+    float x = 0.0f;
+    float y = 0.0f;
+    box_.ToOutput(quad.dst.x, quad.dst.y, x, y);
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    const int right = left + static_cast<int>(quad.dst.w * box_.scale);
+    const int bottom = top + static_cast<int>(quad.dst.h * box_.scale);
+    return left <= area.x && top <= area.y && right >= area.x + area.w && bottom >= area.y + area.h;
+}
+
+size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
     for (size_t i = frame.commands.size(); i-- > 0;) {
         const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
-        if (quad == nullptr || quad->sprite || quad->angle != 0.0f ||
-            Color::ToByte(quad->color.a) != 255) {
-            continue;
-        }
-        float x = 0.0f;
-        float y = 0.0f;
-        box_.ToOutput(quad->dst.x, quad->dst.y, x, y);
-        const int left = static_cast<int>(x);
-        const int top = static_cast<int>(y);
-        const int right = left + static_cast<int>(quad->dst.w * box_.scale);
-        const int bottom = top + static_cast<int>(quad->dst.h * box_.scale);
-        if (left <= areaX && top <= areaY && right >= areaR && bottom >= areaB) {
+        if (quad != nullptr && Color::ToByte(quad->color.a) == 255 && CoversArea(*quad)) {
             return i;
         }
     }
     return 0;
+}
+
+size_t SdlRenderer::VeilStart(const DrawList& frame) const {
+    size_t start = frame.commands.size();
+    while (start > 0) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[start - 1]);
+        if (quad == nullptr || quad->color.a <= 0.0f || Color::ToByte(quad->color.a) == 255 ||
+            !CoversArea(*quad)) {
+            break;
+        }
+        --start;
+    }
+    return start == 0 ? frame.commands.size() : start;
 }
 
 void SdlRenderer::Render(const DrawList& frame) {
@@ -882,8 +902,148 @@ void SdlRenderer::Realign(const CommandPairing& pairing) {
 }
 
 void SdlRenderer::RenderVisible(const DrawList& frame) {
+    const size_t veil = partialRedraw_ ? VeilStart(frame) : frame.commands.size();
+    SDL_Surface* output = veil < frame.commands.size() || veiled_ ? DirectOutput() : nullptr;
+    if (output == nullptr && veiled_) {
+        // The output went (resized): the picture beneath went with it.
+        veiled_ = false;
+        Invalidate();
+    }
+    if (output == nullptr) {
+        PaintChanges(frame, true, nullptr, nullptr);
+        return;
+    }
+    if (veil < frame.commands.size()) {
+        RenderVeiled(frame, veil, output);
+        return;
+    }
+    // The veil went: the output takes back the picture beneath it, which last_ describes.
+    RestoreBeneath(output);
+    veiled_ = false;
+    veil_.clear();
+    PaintChanges(frame, false, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+}
+
+SDL_Surface* SdlRenderer::DirectOutput() const {
+    SDL_Surface* surface = directSurface_ ? directSurface_() : nullptr;
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
+        SDL_MUSTLOCK(surface) || surface->w != outputW_ || surface->h != outputH_ ||
+        SDL_GetRenderTarget(renderer_) != nullptr) {
+        return nullptr;
+    }
+    return surface;
+}
+
+void SdlRenderer::CopyPixels(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& part) {
+    SDL_Rect inside;
+    const SDL_Rect bounds{0, 0, std::min(from->w, to->w), std::min(from->h, to->h)};
+    if (SDL_IntersectRect(&part, &bounds, &inside) != SDL_TRUE) {
+        return;
+    }
+    const auto rowBytes = static_cast<size_t>(inside.w) * 4;
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        std::memcpy(static_cast<uint8_t*>(to->pixels) + static_cast<size_t>(y) * to->pitch +
+                        static_cast<size_t>(inside.x) * 4,
+                    static_cast<const uint8_t*>(from->pixels) +
+                        static_cast<size_t>(y) * from->pitch + static_cast<size_t>(inside.x) * 4,
+                    rowBytes);
+    }
+}
+
+void SdlRenderer::RestoreBeneath(SDL_Surface* output) {
+    SDL_RenderFlush(renderer_);
+    CopyPixels(beneathVeil_.get(), output, {0, 0, outputW_, outputH_});
+}
+
+void SdlRenderer::KeepBeneath(SDL_Surface* output, Painted painted,
+                              const std::vector<SDL_Rect>& parts) {
+    SDL_RenderFlush(renderer_);
+    if (painted == Painted::Whole) {
+        CopyPixels(output, beneathVeil_.get(), {0, 0, outputW_, outputH_});
+        return;
+    }
+    for (const SDL_Rect& part : parts) {
+        CopyPixels(output, beneathVeil_.get(), part);
+    }
+}
+
+void SdlRenderer::BlendVeil() {
+    // Clipped to the design area, as a whole repaint draws it.
+    const SDL_Rect area = Area();
+    SDL_RenderSetClipRect(renderer_, &area);
+    for (const DrawCommand& command : veil_) {
+        RasterSize ignored;
+        DrawQuad(std::get<QuadCommand>(command), nullptr, &ignored);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* output) {
+    // A fade over the whole picture changes every pixel each frame, but what is beneath it
+    // mostly holds: a copy of that picture is kept, repainted on the output where it changes
+    // as usual, and each frame is that picture with the veil blended over it again.
+    if (!beneathVeil_ || beneathVeil_->w != outputW_ || beneathVeil_->h != outputH_) {
+        beneathVeil_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+        if (!beneathVeil_) {
+            veiled_ = false;
+            Invalidate();
+            PaintChanges(frame, true, nullptr, nullptr);
+            return;
+        }
+        veiled_ = false;  // the copy holds nothing yet
+    }
+    underVeil_.clearColor = frame.clearColor;
+    underVeil_.commands.assign(frame.commands.begin(),
+                               frame.commands.begin() + static_cast<std::ptrdiff_t>(veil));
+    underVeil_.still.assign(
+        frame.still.begin(),
+        frame.still.begin() + static_cast<std::ptrdiff_t>(std::min(veil, frame.still.size())));
+    // Unveiled, the output already shows what last_ describes; veiled, it is taken back from
+    // the copy, only when something beneath is to be painted.
+    bool restored = !veiled_;
+    const auto restore = [&](bool whole) {
+        // A whole repaint covers every pixel (bars included) by itself.
+        if (!restored && !whole) {
+            RestoreBeneath(output);
+        }
+        restored = true;
+    };
+    std::vector<SDL_Rect> parts;
+    const Painted painted = PaintChanges(underVeil_, false, &parts, restore);
+    if (!veiled_) {
+        KeepBeneath(output, Painted::Whole, parts);
+    } else if (painted != Painted::Nothing) {
+        KeepBeneath(output, painted, parts);
+    }
+    veiled_ = true;
+    const bool sameVeil = std::equal(veil_.begin(), veil_.end(),
+                                     frame.commands.begin() + static_cast<std::ptrdiff_t>(veil),
+                                     frame.commands.end());
+    if (painted == Painted::Nothing && sameVeil) {
+        lastPainted_ = 0;
+        return;
+    }
+    restore(false);
+    if (!sameVeil) {
+        veil_.assign(frame.commands.begin() + static_cast<std::ptrdiff_t>(veil),
+                     frame.commands.end());
+    }
+    BlendVeil();
+    SDL_RenderPresent(renderer_);
+    lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+}
+
+SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool present,
+                                               std::vector<SDL_Rect>* painted,
+                                               const std::function<void(bool)>& beforePainting) {
     if (!partialRedraw_ || fullFrames_ > 0 || frame.clearColor != last_.clearColor) {
         fullFrames_ = std::max(0, fullFrames_ - 1);
+        if (beforePainting) {
+            beforePainting(true);
+        }
         Draw(frame);
         lastPainted_ = static_cast<long long>(outputW_) * outputH_;
     } else {
@@ -931,23 +1091,35 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
             if (&frame != &last_) {
                 last_ = frame;
             }
-            return;
+            return Painted::Nothing;
         }
-        PaintParts(frame, parts, changed);
-        PresentParts(parts);
+        PaintParts(frame, parts, changed, beforePainting);
+        if (present) {
+            PresentParts(parts);
+        }
         if (&frame != &last_) {
             last_ = frame;
         }
-        return;
+        if (!partsPainted_) {
+            return Painted::Whole;
+        }
+        if (painted != nullptr) {
+            *painted = std::move(parts);
+        }
+        return Painted::Parts;
     }
-    SDL_RenderPresent(renderer_);
+    if (present) {
+        SDL_RenderPresent(renderer_);
+    }
     if (&frame != &last_) {
         last_ = frame;
     }
+    return Painted::Whole;
 }
 
 void SdlRenderer::PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,
-                             const std::vector<bool>& changed) {
+                             const std::vector<bool>& changed,
+                             const std::function<void(bool)>& beforePainting) {
     const long long areaPixels =
         static_cast<long long>(std::lround(box_.width)) * std::lround(box_.height);
     MergeOverlapping(parts);
@@ -956,6 +1128,9 @@ void SdlRenderer::PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts
         partPixels += static_cast<long long>(part.w) * part.h;
     }
     partsPainted_ = partPixels * 2 <= areaPixels;
+    if (beforePainting) {
+        beforePainting(!partsPainted_);
+    }
     if (!partsPainted_) {
         Draw(frame);
         lastPainted_ = static_cast<long long>(outputW_) * outputH_;
@@ -986,7 +1161,13 @@ void SdlRenderer::PresentParts(const std::vector<SDL_Rect>& parts) {
 void SdlRenderer::Sharpen() {
     if (!partialRedraw_ || fullFrames_ > 0) {
         Invalidate();
-        Render(last_);
+        if (!veiled_) {
+            Render(last_);
+            return;
+        }
+        DrawList whole = last_;
+        whole.commands.insert(whole.commands.end(), veil_.begin(), veil_.end());
+        Render(whole);
         return;
     }
     // Only the pictures last drawn from a raster of another size (an animation's step) are
@@ -1008,6 +1189,14 @@ void SdlRenderer::Sharpen() {
         lastPainted_ = 0;
         return;
     }
+    if (SDL_Surface* output = veiled_ ? DirectOutput() : nullptr) {
+        RestoreBeneath(output);
+        PaintParts(last_, parts, changed);
+        KeepBeneath(output, partsPainted_ ? Painted::Parts : Painted::Whole, parts);
+        BlendVeil();
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     PaintParts(last_, parts, changed);
     PresentParts(parts);
 }
@@ -1018,7 +1207,13 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     textures_.Flush();
     const bool background = background_;
     background_ = false;
+    // Under a veil last_ is the picture beneath it: its copy is kept, and the veil goes on top.
+    SDL_Surface* const veiled = veiled_ ? DirectOutput() : nullptr;
     Draw(last_);
+    if (veiled != nullptr) {
+        KeepBeneath(veiled, Painted::Whole, {});
+        BlendVeil();
+    }
     background_ = background;
     std::unique_ptr<SDL_Surface, SurfaceDeleter> shot(
         SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -105,6 +106,33 @@ private:
     size_t CoveredCommands(const DrawList& frame) const;
     /// Render of the commands that can show.
     void RenderVisible(const DrawList& frame);
+    /// What a repaint painted.
+    enum class Painted { Nothing, Parts, Whole };
+    /// Paints what changed since the last frame, calling `beforePainting` (when set) just
+    /// before it paints anything, with whether it paints everything; presents it when
+    /// `present`. Painted parts go to `painted`.
+    Painted PaintChanges(const DrawList& frame, bool present, std::vector<SDL_Rect>* painted,
+                         const std::function<void(bool)>& beforePainting);
+    /// Whether `quad` is an upright untextured fill reaching every pixel of the design area.
+    bool CoversArea(const QuadCommand& quad) const;
+    /// Where the trailing see-through fills over the whole area begin (a fade), or the
+    /// number of commands when the frame does not end in one or has nothing beneath it.
+    size_t VeilStart(const DrawList& frame) const;
+    /// Render of a frame that ends in a veil: a copy of what is beneath is kept in
+    /// `beneathVeil_`, repainted only where it changes, and the veil blended over it.
+    void RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* output);
+    /// The output surface when the software renderer draws straight to one of RGB888 pixels.
+    SDL_Surface* DirectOutput() const;
+    /// Copies `part` of one surface of RGB888 pixels to the same place in another.
+    static void CopyPixels(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& part);
+    /// Puts the kept picture beneath the veil back on the output.
+    void RestoreBeneath(SDL_Surface* output);
+    /// Keeps what was just painted on the output (and is beneath the veil) in the copy.
+    void KeepBeneath(SDL_Surface* output, Painted painted, const std::vector<SDL_Rect>& parts);
+    /// Blends the veil over the output.
+    void BlendVeil();
+    /// The design area on the output, in output pixels.
+    SDL_Rect Area() const;
     /// Keeps a covered picture's raster and counts it seen at its size this frame.
     void KeepSeen(const QuadCommand& quad);
     /// The cover went: the last frame counts as drawn with what was beneath it.
@@ -122,7 +150,8 @@ private:
     void Realign(const CommandPairing& pairing);
     /// Repaints `parts` of `frame` (the whole frame when they cover most of it).
     void PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,
-                    const std::vector<bool>& changed);
+                    const std::vector<bool>& changed,
+                    const std::function<void(bool)>& beforePainting = nullptr);
     /// Presents what the last PaintParts painted: only its parts when that can be done.
     void PresentParts(const std::vector<SDL_Rect>& parts);
     SDL_Texture* TextureFor(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
@@ -180,6 +209,13 @@ private:
     std::function<void(const std::vector<SDL_Rect>&)> presentParts_;
     bool partsPainted_ = false;  ///< the last PaintParts painted its parts, not everything
     StaticPicture static_;
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    std::unique_ptr<SDL_Surface, SurfaceFree> beneathVeil_;  ///< while veiled_: last_'s picture
+    bool veiled_ = false;            ///< the output shows beneathVeil_ under veil_
+    std::vector<DrawCommand> veil_;  ///< the see-through fills last shown over it
+    DrawList underVeil_;             ///< the commands of a veiled frame beneath its veil
     long long lastPainted_ = 0;
     bool background_ = false;
     bool standIn_ = false;                   ///< the quad just drawn used a stand-in

@@ -309,5 +309,82 @@ TEST(PartialRedraw, AnOpaqueFillOverEverythingHidesWhatMovesBeneath) {
     }
 }
 
+// A fade over the whole picture (and two see-through fills stacked) while things move, hold and
+// change beneath it: the picture beneath is kept and repainted where it changes, and every frame,
+// sharpened or not, as the fade comes, goes and comes back, has the pixels of a naive repaint
+// (everything drawn every frame, nothing composed). A fade that holds over a still picture
+// paints nothing.
+TEST(PartialRedraw, AFadeOverEverythingMatchesANaiveRepaint) {
+    struct Case {
+        const char* name;
+        int w;
+        int h;
+    };
+    const std::vector<Case> cases{
+        {"540x960", 540, 960},
+        {"1080x1920", 1080, 1920},
+        {"letterboxed", 500, 960},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRig rig(c.w, c.h);
+        HeadlessRenderer full(c.w, c.h);
+        SetUpCameraAndBackdrop(rig, full);
+        full.painter().SetStaticComposition(false);
+        rig.WorldSprite("Scenery", "split_red_blue.svg", {1.0f, -3.0f, 0.0f}, 1)
+            ->gameObject()
+            ->AddComponent<StaticLayer>();
+        SpriteRenderer* mover = rig.WorldSprite("Mover", "square_green.svg", {-2, 2, 0}, 3);
+        GameObject* hud = rig.MakeCanvas("Hud");
+        Text* label = rig.UiText("Label", hud, {540.0f, 1500.0f}, {700.0f, 120.0f});
+        label->SetText("Level 1");
+        GameObject* fade = rig.MakeCanvas("Fade", 100);
+        Image* cover = rig.UiImage("Cover", fade, {540.0f, 960.0f}, {1080.0f, 1920.0f});
+        cover->color = Color::Black();
+        GameObject* dim = rig.MakeCanvas("Dim", 101);
+        rig.UiImage("Cover", dim, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = {0.2f, 0.1f, 0.4f,
+                                                                                  0.3f};
+        dim->SetActive(false);
+        float x = -2.0f;
+        for (int frame = 0; frame < 24; ++frame) {
+            // Opaque at first, then fading out; back at half for a while, the dim over it.
+            fade->SetActive(frame < 10 || (frame >= 16 && frame < 20));
+            cover->color.a = frame < 10 ? 1.0f - 0.1f * static_cast<float>(frame) : 0.5f;
+            dim->SetActive(frame >= 17 && frame < 20);
+            const bool moves = frame < 7 || (frame >= 12 && frame < 16) || frame >= 19;
+            if (moves) {
+                x += 0.2f;
+                mover->transform()->SetPosition({x, 2.0f - 0.1f * x, 0.0f});
+                mover->flipX = frame % 3 == 0;
+            }
+            if (frame == 4) {
+                label->SetText("Level 2");
+            }
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            if (frame == 18) {
+                EXPECT_EQ(rig.picture.painter().lastPaintedPixels(), 0)
+                    << "the same fades over a still picture";
+            }
+            const auto compare = [&](const char* when) {
+                for (int y = 0; y < c.h; y += 2) {
+                    for (int px = 0; px < c.w; px += 2) {
+                        ASSERT_EQ(rig.At(px, y), full.PixelAt(px, y))
+                            << when << ", frame " << frame << " pixel " << px << "," << y;
+                    }
+                }
+            };
+            compare("drawn");
+            if (frame == 8 || frame == 17) {
+                rig.picture.painter().Sharpen();
+                full.painter().Invalidate();
+                full.Render(picture);
+                compare("sharpened");
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Orlek::Engine::Testing
