@@ -1,0 +1,639 @@
+// What a frame repaints: the reach of each command, the pairing with the last frame's commands,
+// the changed parts (joined where they overlap), what an opaque cover hides, the partial present
+// and the sharpening once the picture holds still.
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace Orlek::Engine {
+
+DrawRect SdlRenderer::Bounds(const DrawCommand& command, float designW) {
+    if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+        if (quad->angle == 0.0f) {
+            return quad->dst;
+        }
+        // The corners turned about the pivot, either way round (a swinging title would
+        // otherwise repaint the circle it could reach), with a little room for the rotated
+        // raster's rounding.
+        const float cx = quad->dst.x + quad->dst.w * quad->pivotX;
+        const float cy = quad->dst.y + quad->dst.h * quad->pivotY;
+        const float radians = quad->angle * 3.14159265f / 180.0f;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        const float left = -quad->dst.w * quad->pivotX;
+        const float right = left + quad->dst.w;
+        const float up = -quad->dst.h * quad->pivotY;
+        const float down = up + quad->dst.h;
+        float x0 = cx;
+        float x1 = cx;
+        float y0 = cy;
+        float y1 = cy;
+        for (const float turn : {s, -s}) {
+            for (const float px : {left, right}) {
+                for (const float py : {up, down}) {
+                    const float x = cx + px * c - py * turn;
+                    const float y = cy + px * turn + py * c;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+            }
+        }
+        constexpr float kRoom = 2.0f;
+        return {x0 - kRoom, y0 - kRoom, x1 - x0 + 2.0f * kRoom, y1 - y0 + 2.0f * kRoom};
+    }
+    const auto& text = std::get<TextCommand>(command);
+    // Lines may overflow the box: allow for every line break and wrap it could make.
+    const float size = std::max(text.fontSize, 1.0f);
+    float lines = 1.0f;
+    for (const char c : text.text) {
+        lines += c == '\n' ? 1.0f : 0.0f;
+    }
+    if (text.wrap && text.box.w > 0.0f) {
+        lines += static_cast<float>(text.text.size()) * size * 0.7f / text.box.w;
+    }
+    const float height = lines * size * 1.4f * std::max(text.lineSpacing, 1.0f);
+    const float x0 = text.wrap ? text.box.x - size : 0.0f;
+    const float x1 = text.wrap ? text.box.x + text.box.w + size : designW;
+    return {x0, text.box.y - height, x1 - x0, text.box.h + 2.0f * height};
+}
+
+namespace {
+
+void Unite(DrawRect& into, const DrawRect& r, bool& any) {
+    if (r.w <= 0.0f || r.h <= 0.0f) {
+        return;
+    }
+    if (!any) {
+        into = r;
+        any = true;
+        return;
+    }
+    const float x0 = std::min(into.x, r.x);
+    const float y0 = std::min(into.y, r.y);
+    const float x1 = std::max(into.x + into.w, r.x + r.w);
+    const float y1 = std::max(into.y + into.h, r.y + r.h);
+    into = {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+SDL_Rect SdlRenderer::OutputRect(const DrawRect& dirty) const {
+    const int x0 = static_cast<int>(std::floor(box_.offsetX + dirty.x * box_.scale)) - 2;
+    const int y0 = static_cast<int>(std::floor(box_.offsetY + dirty.y * box_.scale)) - 2;
+    const int x1 = static_cast<int>(std::ceil(box_.offsetX + (dirty.x + dirty.w) * box_.scale)) + 2;
+    const int y1 = static_cast<int>(std::ceil(box_.offsetY + (dirty.y + dirty.h) * box_.scale)) + 2;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlRenderer::MergeOverlapping(std::vector<SDL_Rect>& parts) {
+    // Parts are drawn one after the other, so a pixel in two of them would be blended twice:
+    // overlapping parts become one. Beyond a handful, one part is cheaper than many.
+    constexpr size_t kMaxParts = 8;
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t a = 0; a < parts.size() && !merged; ++a) {
+            for (size_t b = a + 1; b < parts.size(); ++b) {
+                if (SDL_HasIntersection(&parts[a], &parts[b]) == SDL_TRUE) {
+                    SDL_UnionRect(&parts[a], &parts[b], &parts[a]);
+                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        if (!merged && parts.size() > kMaxParts) {
+            for (size_t b = 1; b < parts.size(); ++b) {
+                SDL_UnionRect(&parts[0], &parts[b], &parts[0]);
+            }
+            parts.resize(1);
+        }
+    }
+}
+
+DrawRect SdlRenderer::InkBounds(const DrawCommand& command) {
+    // A moving text repaints where its lines are, not every line it could wrap into.
+    if (const auto* text = std::get_if<TextCommand>(&command)) {
+        if (DrawRect extent; text_.Extent(*text, box_, extent)) {
+            return extent;
+        }
+    }
+    return Bounds(command, designW_);
+}
+
+SDL_Rect SdlRenderer::Reach(const DrawCommand& command) const {
+    const DrawRect d = Bounds(command, designW_);
+    return {static_cast<int>(std::floor(box_.offsetX + d.x * box_.scale)) - 1,
+            static_cast<int>(std::floor(box_.offsetY + d.y * box_.scale)) - 1,
+            static_cast<int>(std::ceil(d.w * box_.scale)) + 3,
+            static_cast<int>(std::ceil(d.h * box_.scale)) + 3};
+}
+
+void SdlRenderer::ClearOutput(const SDL_Rect& area, Color clear) {
+    const Uint8 r = Color::ToByte(clear.r);
+    const Uint8 g = Color::ToByte(clear.g);
+    const Uint8 b = Color::ToByte(clear.b);
+    if (area.x == 0 && area.y == 0 && area.w == outputW_ && area.h == outputH_) {
+        // No bars: one pass over the pixels.
+        SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+}
+
+void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect* clip,
+                       const std::vector<bool>* changed) {
+    if (clip == nullptr) {
+        DrawParts(frame, nullptr, changed);
+        return;
+    }
+    const std::vector<SDL_Rect> clips{*clip};
+    DrawParts(frame, &clips, changed);
+}
+
+void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* clips,
+                            const std::vector<bool>* changed) {
+    std::vector<RasterSize> used(frame.commands.size());
+    std::vector<bool> standIn(frame.commands.size(), false);
+    std::vector<RasterSize> wanted(frame.commands.size());
+    BeginFrame();
+    ++frame_;
+    // Sizes seen in an animation are forgotten once it has moved on.
+    if (frame_ % 120 == 0) {
+        std::erase_if(sizesSeen_,
+                      [this](const auto& e) { return e.second.lastFrame + 2 < frame_; });
+    }
+    const SDL_Rect area = Area();
+    const bool clipped = clips != nullptr;
+    // The parts to repaint, within the design area; they do not overlap.
+    std::vector<SDL_Rect> parts;
+    if (!clipped) {
+        parts.push_back(area);
+    } else {
+        for (const SDL_Rect& clip : *clips) {
+            SDL_Rect part;
+            if (SDL_IntersectRect(&clip, &area, &part) == SDL_TRUE) {
+                parts.push_back(part);
+            }
+        }
+        if (parts.empty()) {
+            standInAt_.clear();
+            standIns_ = 0;
+            return;
+        }
+    }
+    std::vector<SDL_Rect> reach(frame.commands.size());
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        reach[i] = Reach(frame.commands[i]);
+    }
+    std::vector<bool> held;
+    if (composeStatic_) {
+        held = ComposableCommands(frame, last_, reach);
+        if (!held.empty() && static_.texture() == nullptr) {
+            PrepareStillTarget();
+        }
+    }
+    const bool composed = !held.empty() && ComposeStill(frame, held, area, used, changed);
+    for (const SDL_Rect& part : parts) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (composed) {
+            // The still picture, bars included, replaces the clear.
+            SDL_RenderCopy(renderer_, static_.texture(), clipped ? &part : nullptr,
+                           clipped ? &part : nullptr);
+        } else if (clipped) {
+            SDL_RenderSetClipRect(renderer_, &part);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, Color::ToByte(frame.clearColor.r),
+                                   Color::ToByte(frame.clearColor.g),
+                                   Color::ToByte(frame.clearColor.b), 255);
+            SDL_RenderFillRect(renderer_, &part);
+        } else {
+            ClearOutput(area, frame.clearColor);
+        }
+        SDL_RenderSetClipRect(renderer_, &part);
+        for (size_t i = 0; i < frame.commands.size(); ++i) {
+            if (composed && held[i]) {
+                continue;
+            }
+            const DrawCommand& command = frame.commands[i];
+            const bool same =
+                changed != nullptr && i < changed->size() && !(*changed)[i] && i < raster_.size();
+            if (clipped) {
+                if (same) {
+                    used[i] = raster_[i];
+                    // Kept pictures still count as seen at their size, so that a later whole
+                    // repaint draws them at that size rather than at an animation step.
+                    if (const auto* quad = std::get_if<QuadCommand>(&command);
+                        quad && quad->sprite) {
+                        SizeFor(*quad);
+                    }
+                }
+                if (!Overlaps(reach[i], part)) {
+                    continue;
+                }
+            }
+            if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+                standIn_ = false;
+                DrawQuad(*quad, clipped && same ? &raster_[i] : nullptr, &used[i]);
+                if (standIn_) {
+                    standIn[i] = true;
+                    wanted[i] = standInFor_;
+                }
+            } else if (const auto* text = std::get_if<TextCommand>(&command)) {
+                text_.Draw(*text, box_);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Whatever is on screen stays cached, drawn this frame or not (kept or composed).
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        if (quad != nullptr && quad->sprite && used[i].w > 0) {
+            textures_.Touch(*quad->sprite, used[i].w, used[i].h);
+        }
+    }
+    standIns_ = static_cast<int>(std::count(standIn.begin(), standIn.end(), true));
+    standInAt_ = std::move(standIn);
+    standInWanted_ = std::move(wanted);
+    raster_ = std::move(used);
+}
+
+SDL_Rect SdlRenderer::Area() const {
+    return {static_cast<int>(box_.offsetX), static_cast<int>(box_.offsetY),
+            static_cast<int>(std::lround(box_.width)), static_cast<int>(std::lround(box_.height))};
+}
+
+bool SdlRenderer::CoversArea(const QuadCommand& quad) const {
+    if (quad.sprite || quad.angle != 0.0f) {
+        return false;
+    }
+    // The area as ClearOutput fills it, and a fill's rectangle rounded as BlendFill (and SDL's
+    // software fill) round it: a cover must reach every pixel of the area.
+    const SDL_Rect area = Area();
+    float x = 0.0f;
+    float y = 0.0f;
+    box_.ToOutput(quad.dst.x, quad.dst.y, x, y);
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    const int right = left + static_cast<int>(quad.dst.w * box_.scale);
+    const int bottom = top + static_cast<int>(quad.dst.h * box_.scale);
+    return left <= area.x && top <= area.y && right >= area.x + area.w && bottom >= area.y + area.h;
+}
+
+size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
+    for (size_t i = frame.commands.size(); i-- > 0;) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        if (quad != nullptr && Color::ToByte(quad->color.a) == 255 && CoversArea(*quad)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void SdlRenderer::Render(const DrawList& frame) {
+    // Under an opaque fill over the whole picture (a full-screen advert over the running game)
+    // nothing shows: those commands are neither painted nor compared, so what moves beneath
+    // costs nothing. Their rasters stay cached and their sizes settled, so that when the
+    // cover goes the picture beneath is drawn as it would have been, the still part composed.
+    const size_t covered = CoveredCommands(frame);
+    if (covered == 0) {
+        if (!beneath_.commands.empty()) {
+            Uncover();
+        }
+        RenderVisible(frame);
+        return;
+    }
+    for (size_t i = 0; i < covered; ++i) {
+        if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+            quad != nullptr && quad->sprite) {
+            KeepSeen(*quad);
+        }
+    }
+    beneath_.commands.assign(frame.commands.begin(),
+                             frame.commands.begin() + static_cast<std::ptrdiff_t>(covered));
+    DrawList& visible = uncovered_;
+    visible.clearColor = frame.clearColor;
+    visible.commands.assign(frame.commands.begin() + static_cast<std::ptrdiff_t>(covered),
+                            frame.commands.end());
+    visible.still.clear();
+    if (frame.still.size() > covered) {
+        visible.still.assign(frame.still.begin() + static_cast<std::ptrdiff_t>(covered),
+                             frame.still.end());
+    }
+    RenderVisible(visible);
+}
+
+void SdlRenderer::KeepSeen(const QuadCommand& quad) {
+    // As SizeFor counts it, for the frame about to be drawn (DrawParts counts it in).
+    const RasterSize exact = ExactSize(quad);
+    SizeSeen& seen = sizesSeen_[{quad.sprite->path(), exact.w, exact.h}];
+    const uint64_t now = frame_ + 1;
+    if (seen.lastFrame != now) {
+        seen.frames = seen.lastFrame + 1 == now ? seen.frames + 1 : 1;
+        seen.lastFrame = now;
+    }
+    textures_.Touch(*quad.sprite, exact.w, exact.h);
+}
+
+void SdlRenderer::Uncover() {
+    // The last frame as drawn had the covered commands beneath what showed: with them back,
+    // the still scenery that held under the cover is still the same and stays composed.
+    const size_t covered = beneath_.commands.size();
+    DrawList whole;
+    whole.clearColor = last_.clearColor;
+    whole.commands = std::move(beneath_.commands);
+    whole.commands.insert(whole.commands.end(), last_.commands.begin(), last_.commands.end());
+    beneath_.commands.clear();
+    raster_.insert(raster_.begin(), covered, RasterSize{});
+    standInAt_.insert(standInAt_.begin(), covered, false);
+    standInWanted_.insert(standInWanted_.begin(), covered, RasterSize{});
+    last_ = std::move(whole);
+}
+
+SdlRenderer::CommandPairing SdlRenderer::PairCommands(const DrawList& now, const DrawList& before) {
+    // Greedy, looking a little way ahead in both lists: a frame differs from the last in a
+    // few places, and pairs that keep the order are all a partial repaint needs (pixels
+    // outside the changed parts come from the same commands in the same order).
+    constexpr size_t kAhead = 32;
+    const size_t n = now.commands.size();
+    const size_t m = before.commands.size();
+    CommandPairing pairing;
+    pairing.before.assign(n, -1);
+    pairing.same.assign(n, false);
+    pairing.paired.assign(m, false);
+    const auto pair = [&pairing](size_t i, size_t j, bool same) {
+        pairing.before[i] = static_cast<int>(j);
+        pairing.same[i] = same;
+        pairing.paired[j] = true;
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < n && j < m) {
+        if (now.commands[i] == before.commands[j]) {
+            pair(i++, j++, true);
+            continue;
+        }
+        size_t gone = 0;  // before[j, j + gone) are not drawn any more
+        for (size_t k = 1; k <= kAhead && j + k < m; ++k) {
+            if (now.commands[i] == before.commands[j + k]) {
+                gone = k;
+                break;
+            }
+        }
+        size_t came = 0;  // now[i, i + came) are new
+        for (size_t k = 1; k <= kAhead && i + k < n; ++k) {
+            if (now.commands[i + k] == before.commands[j]) {
+                came = k;
+                break;
+            }
+        }
+        if (gone > 0 && (came == 0 || gone <= came)) {
+            j += gone;
+        } else if (came > 0) {
+            i += came;
+        } else {
+            pair(i++, j++, false);  // the same thing, changed
+        }
+    }
+    pairing.inPlace = n == m;
+    for (size_t k = 0; k < n && pairing.inPlace; ++k) {
+        pairing.inPlace = pairing.before[k] == static_cast<int>(k);
+    }
+    return pairing;
+}
+
+void SdlRenderer::Realign(const CommandPairing& pairing) {
+    // What is kept of the last frame, in the order of the new one: what is drawn with the
+    // raster it was drawn with, and what may stay composed, is looked up by position.
+    const size_t n = pairing.before.size();
+    DrawList aligned;
+    aligned.clearColor = last_.clearColor;
+    aligned.commands.reserve(n);
+    std::vector<RasterSize> raster(n);
+    std::vector<bool> standIn(n, false);
+    std::vector<RasterSize> wanted(n);
+    QuadCommand nothing;  // equal to no command: a new one is never kept
+    nothing.dst.x = std::numeric_limits<float>::quiet_NaN();
+    for (size_t i = 0; i < n; ++i) {
+        const int found = pairing.before[i];
+        if (found < 0) {
+            aligned.commands.emplace_back(nothing);
+            continue;
+        }
+        const auto j = static_cast<size_t>(found);
+        aligned.commands.push_back(last_.commands[j]);
+        raster[i] = j < raster_.size() ? raster_[j] : RasterSize{};
+        standIn[i] = j < standInAt_.size() && standInAt_[j];
+        wanted[i] = j < standInWanted_.size() ? standInWanted_[j] : RasterSize{};
+    }
+    last_ = std::move(aligned);
+    raster_ = std::move(raster);
+    standInAt_ = std::move(standIn);
+    standInWanted_ = std::move(wanted);
+}
+
+void SdlRenderer::RenderVisible(const DrawList& frame) {
+    const size_t veil = partialRedraw_ ? VeilStart(frame) : frame.commands.size();
+    SDL_Surface* output = veil < frame.commands.size() || veiled_ ? DirectOutput() : nullptr;
+    if (output == nullptr && veiled_) {
+        // The output went (resized): the picture beneath went with it.
+        veiled_ = false;
+        Invalidate();
+    }
+    if (output == nullptr) {
+        PaintChanges(frame, true, nullptr, nullptr);
+        return;
+    }
+    if (veil < frame.commands.size()) {
+        RenderVeiled(frame, veil, output);
+        return;
+    }
+    // The veil went: the output takes back the picture beneath it, which last_ describes.
+    RestoreBeneath(output);
+    veiled_ = false;
+    veil_.clear();
+    PaintChanges(frame, false, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+}
+
+SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool present,
+                                               std::vector<SDL_Rect>* painted,
+                                               const std::function<void(bool)>& beforePainting) {
+    if (!partialRedraw_ || fullFrames_ > 0 || frame.clearColor != last_.clearColor) {
+        fullFrames_ = std::max(0, fullFrames_ - 1);
+        if (beforePainting) {
+            beforePainting(true);
+        }
+        Draw(frame);
+        lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+    } else {
+        // What changed: the old and new reach of every command that differs, as separate
+        // parts where they lie apart (a bar filling far from a swinging title). Commands are
+        // paired in order, so that one appearing or going (a splash, a bar) does not count
+        // everything drawn after it as changed.
+        const CommandPairing pairing = PairCommands(frame, last_);
+        std::vector<SDL_Rect> parts;
+        std::vector<bool> changed(frame.commands.size(), true);
+        for (size_t i = 0; i < frame.commands.size(); ++i) {
+            const int j = pairing.before[i];
+            const bool upgrade = j >= 0 && static_cast<size_t>(j) < standInAt_.size() &&
+                                 standInAt_[static_cast<size_t>(j)] &&
+                                 RasterArrived(static_cast<size_t>(j));
+            if (pairing.same[i] && !upgrade) {
+                changed[i] = false;
+                continue;
+            }
+            DrawRect dirty;
+            bool any = false;
+            Unite(dirty, InkBounds(frame.commands[i]), any);
+            if (j >= 0) {
+                Unite(dirty, InkBounds(last_.commands[static_cast<size_t>(j)]), any);
+            }
+            if (any) {
+                parts.push_back(OutputRect(dirty));
+            }
+        }
+        for (size_t j = 0; j < last_.commands.size(); ++j) {
+            if (!pairing.paired[j]) {
+                DrawRect dirty;
+                bool any = false;
+                Unite(dirty, InkBounds(last_.commands[j]), any);
+                if (any) {
+                    parts.push_back(OutputRect(dirty));
+                }
+            }
+        }
+        if (!pairing.inPlace) {
+            Realign(pairing);
+        }
+        if (parts.empty()) {
+            lastPainted_ = 0;
+            if (&frame != &last_) {
+                last_ = frame;
+            }
+            return Painted::Nothing;
+        }
+        PaintParts(frame, parts, changed, beforePainting);
+        if (present) {
+            PresentParts(parts);
+        }
+        if (&frame != &last_) {
+            last_ = frame;
+        }
+        if (!partsPainted_) {
+            return Painted::Whole;
+        }
+        if (painted != nullptr) {
+            *painted = std::move(parts);
+        }
+        return Painted::Parts;
+    }
+    if (present) {
+        SDL_RenderPresent(renderer_);
+    }
+    if (&frame != &last_) {
+        last_ = frame;
+    }
+    return Painted::Whole;
+}
+
+void SdlRenderer::PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,
+                             const std::vector<bool>& changed,
+                             const std::function<void(bool)>& beforePainting) {
+    const long long areaPixels =
+        static_cast<long long>(std::lround(box_.width)) * std::lround(box_.height);
+    MergeOverlapping(parts);
+    long long partPixels = 0;
+    for (const SDL_Rect& part : parts) {
+        partPixels += static_cast<long long>(part.w) * part.h;
+    }
+    partsPainted_ = partPixels * 2 <= areaPixels;
+    if (beforePainting) {
+        beforePainting(!partsPainted_);
+    }
+    if (!partsPainted_) {
+        Draw(frame);
+        lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+    } else {
+        DrawParts(frame, &parts, &changed);
+        lastPainted_ = partPixels;
+    }
+}
+
+void SdlRenderer::PresentParts(const std::vector<SDL_Rect>& parts) {
+    if (!partsPainted_ || !presentParts_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    const SDL_Rect output{0, 0, outputW_, outputH_};
+    std::vector<SDL_Rect> shown;
+    shown.reserve(parts.size());
+    for (const SDL_Rect& part : parts) {
+        if (SDL_Rect inside; SDL_IntersectRect(&part, &output, &inside) == SDL_TRUE) {
+            shown.push_back(inside);
+        }
+    }
+    // The queued drawing lands in the surface first, as SDL_RenderPresent would do.
+    SDL_RenderFlush(renderer_);
+    presentParts_(shown);
+}
+
+void SdlRenderer::Sharpen() {
+    if (!partialRedraw_ || fullFrames_ > 0) {
+        Invalidate();
+        if (!veiled_) {
+            Render(last_);
+            return;
+        }
+        DrawList whole = last_;
+        whole.commands.insert(whole.commands.end(), veil_.begin(), veil_.end());
+        Render(whole);
+        return;
+    }
+    // Only the pictures last drawn from a raster of another size (an animation's step) are
+    // drawn again, at their own size; a breathing character does not repaint the screen.
+    std::vector<SDL_Rect> parts;
+    std::vector<bool> changed(last_.commands.size(), false);
+    for (size_t i = 0; i < last_.commands.size() && i < raster_.size(); ++i) {
+        const auto* quad = std::get_if<QuadCommand>(&last_.commands[i]);
+        if (quad == nullptr || !quad->sprite || raster_[i].w <= 0) {
+            continue;
+        }
+        const RasterSize exact = ExactSize(*quad);
+        if (raster_[i].w != exact.w || raster_[i].h != exact.h) {
+            changed[i] = true;
+            parts.push_back(OutputRect(Bounds(last_.commands[i], designW_)));
+        }
+    }
+    if (parts.empty()) {
+        lastPainted_ = 0;
+        return;
+    }
+    if (SDL_Surface* output = veiled_ ? DirectOutput() : nullptr) {
+        RestoreBeneath(output);
+        PaintParts(last_, parts, changed);
+        KeepBeneath(output, partsPainted_ ? Painted::Parts : Painted::Whole, parts);
+        BlendVeil();
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    PaintParts(last_, parts, changed);
+    PresentParts(parts);
+}
+
+}  // namespace Orlek::Engine

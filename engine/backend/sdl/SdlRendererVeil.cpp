@@ -1,0 +1,135 @@
+// A fade over the whole picture: the picture beneath is kept in a copy, repainted where it
+// changes, and the veil blended over it again each frame.
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace Orlek::Engine {
+
+size_t SdlRenderer::VeilStart(const DrawList& frame) const {
+    size_t start = frame.commands.size();
+    while (start > 0) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[start - 1]);
+        if (quad == nullptr || quad->color.a <= 0.0f || Color::ToByte(quad->color.a) == 255 ||
+            !CoversArea(*quad)) {
+            break;
+        }
+        --start;
+    }
+    return start == 0 ? frame.commands.size() : start;
+}
+
+SDL_Surface* SdlRenderer::DirectOutput() const {
+    SDL_Surface* surface = directSurface_ ? directSurface_() : nullptr;
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
+        SDL_MUSTLOCK(surface) || surface->w != outputW_ || surface->h != outputH_ ||
+        SDL_GetRenderTarget(renderer_) != nullptr) {
+        return nullptr;
+    }
+    return surface;
+}
+
+void SdlRenderer::CopyPixels(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& part) {
+    SDL_Rect inside;
+    const SDL_Rect bounds{0, 0, std::min(from->w, to->w), std::min(from->h, to->h)};
+    if (SDL_IntersectRect(&part, &bounds, &inside) != SDL_TRUE) {
+        return;
+    }
+    const auto rowBytes = static_cast<size_t>(inside.w) * 4;
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        std::memcpy(static_cast<uint8_t*>(to->pixels) + static_cast<size_t>(y) * to->pitch +
+                        static_cast<size_t>(inside.x) * 4,
+                    static_cast<const uint8_t*>(from->pixels) +
+                        static_cast<size_t>(y) * from->pitch + static_cast<size_t>(inside.x) * 4,
+                    rowBytes);
+    }
+}
+
+void SdlRenderer::RestoreBeneath(SDL_Surface* output) {
+    SDL_RenderFlush(renderer_);
+    CopyPixels(beneathVeil_.get(), output, {0, 0, outputW_, outputH_});
+}
+
+void SdlRenderer::KeepBeneath(SDL_Surface* output, Painted painted,
+                              const std::vector<SDL_Rect>& parts) {
+    SDL_RenderFlush(renderer_);
+    if (painted == Painted::Whole) {
+        CopyPixels(output, beneathVeil_.get(), {0, 0, outputW_, outputH_});
+        return;
+    }
+    for (const SDL_Rect& part : parts) {
+        CopyPixels(output, beneathVeil_.get(), part);
+    }
+}
+
+void SdlRenderer::BlendVeil() {
+    // Clipped to the design area, as a whole repaint draws it.
+    const SDL_Rect area = Area();
+    SDL_RenderSetClipRect(renderer_, &area);
+    for (const DrawCommand& command : veil_) {
+        RasterSize ignored;
+        DrawQuad(std::get<QuadCommand>(command), nullptr, &ignored);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* output) {
+    // A fade over the whole picture changes every pixel each frame, but what is beneath it
+    // mostly holds: a copy of that picture is kept, repainted on the output where it changes
+    // as usual, and each frame is that picture with the veil blended over it again.
+    if (!beneathVeil_ || beneathVeil_->w != outputW_ || beneathVeil_->h != outputH_) {
+        beneathVeil_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+        if (!beneathVeil_) {
+            veiled_ = false;
+            Invalidate();
+            PaintChanges(frame, true, nullptr, nullptr);
+            return;
+        }
+        veiled_ = false;  // the copy holds nothing yet
+    }
+    underVeil_.clearColor = frame.clearColor;
+    underVeil_.commands.assign(frame.commands.begin(),
+                               frame.commands.begin() + static_cast<std::ptrdiff_t>(veil));
+    underVeil_.still.assign(
+        frame.still.begin(),
+        frame.still.begin() + static_cast<std::ptrdiff_t>(std::min(veil, frame.still.size())));
+    // Unveiled, the output already shows what last_ describes; veiled, it is taken back from
+    // the copy, only when something beneath is to be painted.
+    bool restored = !veiled_;
+    const auto restore = [&](bool whole) {
+        // A whole repaint covers every pixel (bars included) by itself.
+        if (!restored && !whole) {
+            RestoreBeneath(output);
+        }
+        restored = true;
+    };
+    std::vector<SDL_Rect> parts;
+    const Painted painted = PaintChanges(underVeil_, false, &parts, restore);
+    if (!veiled_) {
+        KeepBeneath(output, Painted::Whole, parts);
+    } else if (painted != Painted::Nothing) {
+        KeepBeneath(output, painted, parts);
+    }
+    veiled_ = true;
+    const bool sameVeil = std::equal(veil_.begin(), veil_.end(),
+                                     frame.commands.begin() + static_cast<std::ptrdiff_t>(veil),
+                                     frame.commands.end());
+    if (painted == Painted::Nothing && sameVeil) {
+        lastPainted_ = 0;
+        return;
+    }
+    restore(false);
+    if (!sameVeil) {
+        veil_.assign(frame.commands.begin() + static_cast<std::ptrdiff_t>(veil),
+                     frame.commands.end());
+    }
+    BlendVeil();
+    SDL_RenderPresent(renderer_);
+    lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+}
+
+}  // namespace Orlek::Engine
