@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/Runtime.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/input/TapTargets.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/FindObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly {
@@ -76,17 +78,27 @@ std::vector<GameObject*> FocusTargets() {
 UIPopupBase* TopPopup() {
     UIPopupBase* top = nullptr;
     std::vector<std::size_t> topPath;
-    for (UIPopupBase* popup : FindObjectsOfType<UIPopupBase>()) {
+    size_t topScene = 0;
+    const std::vector<Scene*> scenes = Runtime::Current().scenes().loadedScenes();
+    for (UIPopupBase* popup : UIPopupBase::All()) {
         // Only a modal popup is in the way: it dims the game behind it. (The rewarded offer
         // is a side panel that is always there.)
         const Engine::GameObject* dim = popup->background.Get();
-        if (!popup->IsShowing() || dim == nullptr || !dim->activeInHierarchy()) {
+        if (popup->gameObject() == nullptr || !popup->IsShowing() || dim == nullptr ||
+            !dim->activeInHierarchy()) {
             continue;
         }
+        const auto scene = std::find(scenes.begin(), scenes.end(), popup->gameObject()->scene());
+        if (scene == scenes.end()) {
+            continue;
+        }
+        const auto sceneIndex = static_cast<size_t>(scene - scenes.begin());
         std::vector<std::size_t> path = DrawPath(popup->transform());
-        if (top == nullptr || path > topPath) {
+        // Equal paths in two scenes: the earlier scene's popup wins, as it is found first.
+        if (top == nullptr || path > topPath || (path == topPath && sceneIndex < topScene)) {
             top = popup;
             topPath = std::move(path);
+            topScene = sceneIndex;
         }
     }
     return top;

@@ -1,6 +1,8 @@
 // Popup base: the pop-in, tap-to-close wiring and the open/close sounds.
 #include "ui/UIPopupBase.h"
 
+#include <algorithm>
+
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -8,6 +10,27 @@
 #include "flow/SfxController.h"
 
 namespace Orlek::Tessaly {
+
+namespace {
+
+std::vector<UIPopupBase*>& Popups() {
+    static std::vector<UIPopupBase*> popups;
+    return popups;
+}
+
+}  // namespace
+
+UIPopupBase::UIPopupBase() {
+    Popups().push_back(this);
+}
+
+UIPopupBase::~UIPopupBase() {
+    std::erase(Popups(), this);
+}
+
+const std::vector<UIPopupBase*>& UIPopupBase::All() {
+    return Popups();
+}
 
 void UIPopupBase::Show(bool hasTapToClose) {
     transform()->SetLocalScale(Engine::Vector3{kShowStartScale, kShowStartScale, kShowStartScale});

@@ -2,6 +2,8 @@
 // tap-to-close, a busy flag against repeated taps, and deafness to taps while it pops in.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -18,6 +20,15 @@ public:
     static constexpr float kShowStartScale = 0.3f;
     /// Length of the pop-in, in seconds.
     static constexpr float kShowDuration = 0.3f;
+
+    UIPopupBase();
+    ~UIPopupBase() override;
+    UIPopupBase(const UIPopupBase&) = delete;
+    UIPopupBase& operator=(const UIPopupBase&) = delete;
+
+    /// Every popup that exists, in the order they were made, shown or not: finding the top
+    /// one goes over these few instead of the whole hierarchy each frame.
+    static const std::vector<UIPopupBase*>& All();
 
     Engine::Ref<Engine::GameObject> background;                 ///< dimming layer; may be absent
     Engine::Ref<Engine::Button> backgroundButton;               ///< full-screen button on it

@@ -44,24 +44,28 @@ GameObject* HitTest(Vector2 screenPoint) {
         return nullptr;
     }
     const Vector2 world = camera->ScreenToWorldPoint(Vector3(screenPoint)).xy();
-    std::vector<const BoxCollider2D*> colliders;
+    // Drawn-on-top first: sort by the object's sprite renderer, keeping hierarchy order on ties;
+    // each key is found once, not at every comparison.
+    struct Keyed {
+        std::pair<int, int> key;
+        const BoxCollider2D* collider;
+    };
+    std::vector<Keyed> colliders;
+    const int defaultLayer = SortingLayers::Order("Default");
     for (const BoxCollider2D* c : FindObjectsOfType<BoxCollider2D>()) {
         if (c->isActiveAndEnabled()) {
-            colliders.push_back(c);
+            const SpriteRenderer* r = c->gameObject()->GetComponent<SpriteRenderer>();
+            colliders.push_back({r == nullptr ? std::pair{defaultLayer, 0}
+                                              : std::pair{SortingLayers::Order(r->sortingLayerName),
+                                                          r->sortingOrder},
+                                 c});
         }
     }
-    // Drawn-on-top first: sort by the object's sprite renderer, keeping hierarchy order on ties.
-    auto key = [](const BoxCollider2D* c) {
-        const SpriteRenderer* r = c->gameObject()->GetComponent<SpriteRenderer>();
-        return r == nullptr ? std::pair{SortingLayers::Order("Default"), 0}
-                            : std::pair{SortingLayers::Order(r->sortingLayerName), r->sortingOrder};
-    };
-    std::stable_sort(
-        colliders.begin(), colliders.end(),
-        [&](const BoxCollider2D* a, const BoxCollider2D* b) { return key(a) < key(b); });
+    std::stable_sort(colliders.begin(), colliders.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
-        if ((*it)->OverlapPoint(world)) {
-            return (*it)->gameObject();
+        if (it->collider->OverlapPoint(world)) {
+            return it->collider->gameObject();
         }
     }
     return nullptr;

@@ -38,11 +38,11 @@ struct Collector {
             canvases.emplace_back(canvas, still);
             return;
         }
-        for (const Renderer* r : object.GetComponents<Renderer>()) {
+        object.ForEachComponent<Renderer>([&](const Renderer* r) {
             if (r->isActiveAndEnabled()) {
                 world.emplace_back(r, still);
             }
-        }
+        });
         for (const Transform* child : object.transform()->children()) {
             Visit(*child->gameObject(), still);
         }
@@ -62,11 +62,11 @@ void VisitUi(const GameObject& object, Color tint, bool interactable, bool still
     } else if (button != nullptr && button->isActiveAndEnabled() && button->pressed()) {
         tint = tint * button->pressedTint;
     }
-    for (const Graphic* g : object.GetComponents<Graphic>()) {
+    object.ForEachComponent<Graphic>([&](const Graphic* g) {
         if (g->isActiveAndEnabled()) {
             out.push_back({g, tint, interactable, still});
         }
-    }
+    });
     for (const Transform* child : object.transform()->children()) {
         VisitUi(*child->gameObject(), tint, interactable, still, out);
     }
@@ -85,18 +85,28 @@ DrawOrder DrawOrder::Collect() {
             collector.Visit(*root, false);
         }
     }
-    DrawOrder order;
-    std::stable_sort(collector.world.begin(), collector.world.end(),
-                     [](const auto& a, const auto& b) {
-                         const int la = SortingLayers::Order(a.first->sortingLayerName);
-                         const int lb = SortingLayers::Order(b.first->sortingLayerName);
-                         return la != lb ? la < lb : a.first->sortingOrder < b.first->sortingOrder;
-                     });
-    order.world.reserve(collector.world.size());
-    order.worldStill.reserve(collector.world.size());
+    // Each renderer's layer looked up once, not at every comparison.
+    struct Keyed {
+        int layer;
+        int order;
+        const Renderer* renderer;
+        bool still;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(collector.world.size());
     for (const auto& [renderer, still] : collector.world) {
-        order.world.push_back(renderer);
-        order.worldStill.push_back(still);
+        keyed.push_back({SortingLayers::Order(renderer->sortingLayerName), renderer->sortingOrder,
+                         renderer, still});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    DrawOrder order;
+    order.world.reserve(keyed.size());
+    order.worldStill.reserve(keyed.size());
+    for (const Keyed& k : keyed) {
+        order.world.push_back(k.renderer);
+        order.worldStill.push_back(k.still);
     }
     std::stable_sort(
         collector.canvases.begin(), collector.canvases.end(),

@@ -47,6 +47,10 @@ public:
     /// Every component of type T on this object.
     template <class T>
     std::vector<T*> GetComponents() const;
+    /// Calls `visit` with every component of type T on this object, in order, collecting
+    /// nothing (for walks that run every frame).
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
     /// The first T on this object or below it, pre-order; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -106,6 +110,15 @@ std::vector<T*> GameObject::GetComponents() const {
         }
     }
     return found;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponent(Visit&& visit) const {
+    for (const auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            visit(match);
+        }
+    }
 }
 
 template <class T, class Visit>
