@@ -13,9 +13,10 @@ namespace Orlek::Tessaly {
 
 namespace {
 
+// Never destroyed, so that a popup outliving the statics at exit can still leave it.
 std::vector<UIPopupBase*>& Popups() {
-    static std::vector<UIPopupBase*> popups;
-    return popups;
+    static auto* popups = new std::vector<UIPopupBase*>;
+    return *popups;
 }
 
 }  // namespace

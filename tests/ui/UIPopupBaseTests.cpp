@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/TapTargets.h"
+#include "engine/scene/Destroy.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/support/UITestScene.h"
+#include "ui/UIKeyboardPlay.h"
 #include "ui/UIPopupBase.h"
 
 namespace Orlek::Tessaly::UITest {
@@ -141,6 +143,43 @@ TEST_F(PopupBaseTest, AMissingBackgroundIsSkipped) {
     EXPECT_TRUE(popup->IsShowing());
     popup->Hide();
     EXPECT_FALSE(popup->IsShowing());
+}
+
+// A popup, hidden, with a dimming layer when it is modal.
+UIPopupBase* MakePopup(Engine::Scene& scene, const std::string& name, bool modal) {
+    auto* p = Box(scene, name)->gameObject()->AddComponent<UIPopupBase>();
+    if (modal) {
+        Engine::GameObject* dim = Box(scene, name + "Dim")->gameObject();
+        dim->SetActive(false);
+        p->background = dim;
+    }
+    p->gameObject()->SetActive(false);
+    return p;
+}
+
+TEST_F(UIFixture, TheTopPopupIsTheModalOneDrawnLastAmongThoseShowing) {
+    Engine::Ref<UIPopupBase> first;
+    Engine::Ref<UIPopupBase> second;
+    Engine::Ref<UIPopupBase> side;
+    Build([&](Engine::Scene& scene) {
+        first = MakePopup(scene, "First", true);
+        second = MakePopup(scene, "Second", true);
+        side = MakePopup(scene, "Side", false);
+    });
+    EXPECT_EQ(TopPopup(), nullptr);
+    first->Show(false);
+    side->Show(false);
+    side->BringToFront();
+    EXPECT_EQ(TopPopup(), first.Get()) << "a popup that dims nothing is never in the way";
+    second->Show(false);
+    EXPECT_EQ(TopPopup(), second.Get());
+    first->BringToFront();
+    EXPECT_EQ(TopPopup(), first.Get()) << "brought to the front";
+    Engine::Destroy(first->gameObject());
+    Step();
+    EXPECT_EQ(TopPopup(), second.Get()) << "a destroyed popup is gone";
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(TopPopup(), nullptr) << "hidden without Hide, its dimming layer left on";
 }
 
 }  // namespace
