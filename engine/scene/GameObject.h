@@ -1,9 +1,13 @@
 // A node of the scene: a name, an active flag, its Transform and its components.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +19,36 @@
 namespace Orlek::Engine {
 
 class Scene;
+
+namespace detail {
+
+/// `dynamic_cast<T*>(component)`, remembered per dynamic type: a failed cast walks the class
+/// tree comparing type names, and the frame's walks over the scene ask the same few questions
+/// of every component. The answer and the pointer adjustment are fixed for a complete type.
+template <class T>
+T* ComponentAs(Component* component) {
+    if (component == nullptr) {
+        return nullptr;
+    }
+    constexpr std::ptrdiff_t kNot = std::numeric_limits<std::ptrdiff_t>::min();
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
+    const std::type_info* type = &typeid(*component);
+    auto it = known.find(type);
+    if (it == known.end()) {
+        T* cast = dynamic_cast<T*>(component);
+        const std::ptrdiff_t offset =
+            cast == nullptr
+                ? kNot
+                : reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component);
+        it = known.emplace(type, offset).first;
+    }
+    if (it->second == kNot) {
+        return nullptr;
+    }
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
+}
+
+}  // namespace detail
 
 /// Scene node that owns its Transform and its components.
 class GameObject : public Object {
@@ -94,7 +128,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
+        if (auto* found = detail::ComponentAs<T>(component.get())) {
             return found;
         }
     }
@@ -105,7 +139,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = detail::ComponentAs<T>(component.get())) {
             found.push_back(match);
         }
     }
@@ -115,7 +149,7 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T, class Visit>
 void GameObject::ForEachComponent(Visit&& visit) const {
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = detail::ComponentAs<T>(component.get())) {
             visit(match);
         }
     }
@@ -127,7 +161,7 @@ bool GameObject::VisitInChildren(bool includeInactive, Visit&& visit) const {
         return false;
     }
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = detail::ComponentAs<T>(component.get())) {
             if (visit(match)) {
                 return true;
             }
