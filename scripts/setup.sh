@@ -32,12 +32,13 @@ tessaly_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# tessaly_build BUILD_DIR [cmake options...]: configure once, then build incrementally.
+# tessaly_build BUILD_DIR [cmake options...]: configure once, then build incrementally, with
+# TESSALY_JOBS parallel jobs (default: one per core).
 tessaly_build() {
   local dir="$1"
   shift
   local jobs
-  jobs=$(nproc 2>/dev/null || echo 2)
+  jobs=${TESSALY_JOBS:-$(nproc 2>/dev/null || echo 2)}
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$TESSALY_ROOT" -B "$dir" -G Ninja "$@"
   fi
