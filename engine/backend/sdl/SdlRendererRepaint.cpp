@@ -462,10 +462,14 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
         RenderVeiled(frame, veil, output);
         return;
     }
-    // The veil went: the output takes back the picture beneath it, which last_ describes.
+    // The veil went: the output takes back the picture beneath it, which last_ describes. The
+    // copy (a whole output's worth) is let go: fades come only with scene changes.
     RestoreBeneath(output);
     veiled_ = false;
     veil_.clear();
+    beneathVeil_.reset();
+    underVeil_.commands.clear();
+    underVeil_.still.clear();
     PaintChanges(frame, false, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     lastPainted_ = static_cast<long long>(outputW_) * outputH_;
