@@ -30,6 +30,7 @@
 #include "play/Passenger.h"
 #include "play/PlayEvents.h"
 #include "scenes/GameSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
 #include "ui/BubbleTop.h"
 #include "ui/UITutorialPopup.h"
 
@@ -96,9 +97,7 @@ protected:
         data = CreateGameData(content, work / "data");
         LoadProgress(*data);
         runtime = std::make_unique<Engine::Runtime>();
-        data->levelDataMain->SetCurrentLevelData(levelId);
-        RegisterGameScene(runtime->scenes(), *data);
-        runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+        Testing::LoadGameScene(*runtime, *data, levelId);
         runtime->Step(kFrame);  // the switch; the cast is made on the next frame
         if (lift) {
             auto* gm = Engine::FindObjectOfType<GameManager>();
@@ -111,12 +110,7 @@ protected:
         runtime->StepFrames(60, kFrame);  // the characters have grown to their size
     }
     Engine::GameObject* Named(const std::string& name) const {
-        for (Engine::GameObject* o : runtime->scenes().activeScene().allGameObjects()) {
-            if (o->name() == name) {
-                return o;
-            }
-        }
-        return nullptr;
+        return Testing::NamedObject(runtime->scenes().activeScene(), name);
     }
     static std::string PictureOf(const Engine::GameObject& character) {
         const auto* body = character.GetComponent<Engine::SpriteRenderer>();

@@ -26,6 +26,8 @@
 #include "presentation/WaterReflectableMesh1.h"
 #include "presentation/WaterReflectableSprite.h"
 #include "scenes/GameSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 
 namespace Orlek::Tessaly {
 namespace {
@@ -156,26 +158,13 @@ TEST_F(ReflectionTest, TheWaterDriftsAlongUOnly) {
 // The real game scene: every character's mirror sits at its feet, shifted by the authored
 // offset at its scale and mirrored, in every frame of a crossing.
 TEST(ReflectionSceneTest, TheCastsMirrorsFollowThemThroughACrossing) {
-    Core::Event::EventManager::ResetForTests();
-    const auto dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "reflection-scene-test";
-    std::filesystem::remove_all(dataDir);
-    const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-    Engine::Application::SetContentDir(content);
-    auto data = CreateGameData(content, dataDir);
-    data->store->WriteInt("ShowTutorial", 1);
-    LoadProgress(*data);
+    auto data = Testing::LoadShippedGame(Testing::EmptyTestDataDir("reflection-scene-test", false),
+                                         Testing::Tutorial::Seen);
     auto runtime = std::make_unique<Engine::Runtime>();
-    data->levelDataMain->SetCurrentLevelData(1);
-    RegisterGameScene(runtime->scenes(), *data);
-    runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+    Testing::LoadGameScene(*runtime, *data, 1);
     runtime->StepFrames(3, kFrame);
-    auto named = [&runtime](const std::string& name) -> Engine::GameObject* {
-        for (Engine::GameObject* o : runtime->scenes().activeScene().allGameObjects()) {
-            if (o->name() == name) {
-                return o;
-            }
-        }
-        return nullptr;
+    auto named = [&runtime](const std::string& name) {
+        return Testing::NamedObject(runtime->scenes().activeScene(), name);
     };
     named("Farmer")->GetComponent<Passenger>()->HandleClick();
     named("Goat")->GetComponent<Passenger>()->HandleClick();

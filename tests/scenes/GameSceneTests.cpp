@@ -23,6 +23,8 @@
 #include "play/PlayEvents.h"
 #include "play/RandomPosition.h"
 #include "scenes/GameSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 #include "ui/UIFailPopup.h"
 #include "ui/UIHUD.h"
 #include "ui/UISkipPopup.h"
@@ -38,14 +40,8 @@ protected:
     std::unique_ptr<Engine::Runtime> runtime;
 
     void SetUp() override {
-        Core::Event::EventManager::ResetForTests();
-        dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "game-scene-test" /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dataDir);
-        const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-        Engine::Application::SetContentDir(content);
-        data = CreateGameData(content, dataDir);
-        LoadProgress(*data);
+        dataDir = Testing::EmptyTestDataDir("game-scene-test");
+        data = Testing::LoadShippedGame(dataDir);
     }
     void TearDown() override {
         runtime.reset();
@@ -56,19 +52,12 @@ protected:
     void Open(int levelId) {
         runtime.reset();
         runtime = std::make_unique<Engine::Runtime>();
-        data->levelDataMain->SetCurrentLevelData(levelId);
-        RegisterGameScene(runtime->scenes(), *data);
-        runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+        Testing::LoadGameScene(*runtime, *data, levelId);
         runtime->StepFrames(3, 1.0f / 60.0f);
     }
     /// The first object of the scene called `name`, inactive ones too.
     Engine::GameObject* Named(const std::string& name) const {
-        for (Engine::GameObject* o : runtime->scenes().activeScene().allGameObjects()) {
-            if (o->name() == name) {
-                return o;
-            }
-        }
-        return nullptr;
+        return Testing::NamedObject(runtime->scenes().activeScene(), name);
     }
 };
 

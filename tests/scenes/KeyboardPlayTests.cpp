@@ -27,6 +27,8 @@
 #include "play/Boat.h"
 #include "play/Passenger.h"
 #include "scenes/GameSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 #include "ui/UIFailPopup.h"
 #include "ui/UIKeyboardPlay.h"
 #include "ui/UIQuitPopup.h"
@@ -43,19 +45,11 @@ protected:
     std::unique_ptr<Engine::Runtime> runtime;
 
     void SetUp() override {
-        Core::Event::EventManager::ResetForTests();
-        const auto dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "keyboard-play-test" /
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dataDir);
-        const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-        Engine::Application::SetContentDir(content);
-        data = CreateGameData(content, dataDir);
-        data->store->WriteInt("ShowTutorial", 1);  // keys, not the first-level tutorial
-        LoadProgress(*data);
+        // Keys, not the first-level tutorial.
+        data = Testing::LoadShippedGame(Testing::EmptyTestDataDir("keyboard-play-test"),
+                                        Testing::Tutorial::Seen);
         runtime = std::make_unique<Engine::Runtime>();
-        data->levelDataMain->SetCurrentLevelData(1);
-        RegisterGameScene(runtime->scenes(), *data);
-        runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+        Testing::LoadGameScene(*runtime, *data, 1);
         Wait(0.5f);
     }
     void TearDown() override {
@@ -73,12 +67,7 @@ protected:
         runtime->StepFrames(1, 1.0f / 60.0f);
     }
     Engine::GameObject* Named(const std::string& name) const {
-        for (Engine::GameObject* o : runtime->scenes().activeScene().allGameObjects()) {
-            if (o->name() == name) {
-                return o;
-            }
-        }
-        return nullptr;
+        return Testing::NamedObject(runtime->scenes().activeScene(), name);
     }
     UIKeyboardPlay& Keyboard() const { return *Engine::FindObjectOfType<UIKeyboardPlay>(); }
     Boat& TheBoat() const { return *Engine::FindObjectOfType<Boat>(); }

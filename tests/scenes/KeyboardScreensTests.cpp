@@ -25,6 +25,8 @@
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/LegacyScenes.h"
 #include "scenes/StartSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 #include "ui/UIKeyboardPlay.h"
 #include "ui/UIQuitPopup.h"
 
@@ -41,14 +43,7 @@ protected:
     std::unique_ptr<Engine::Runtime> runtime;
 
     void SetUp() override {
-        Core::Event::EventManager::ResetForTests();
-        const auto dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "keyboard-screens-test" /
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dataDir);
-        const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-        Engine::Application::SetContentDir(content);
-        data = CreateGameData(content, dataDir);
-        LoadProgress(*data);
+        data = Testing::LoadShippedGame(Testing::EmptyTestDataDir("keyboard-screens-test"));
     }
     void TearDown() override {
         Engine::SetHoverPosition(std::nullopt);
@@ -71,12 +66,7 @@ protected:
         runtime->StepFrames(1, kDt);
     }
     Engine::GameObject* Named(const std::string& name) const {
-        for (Engine::GameObject* o : runtime->scenes().activeScene().allGameObjects()) {
-            if (o->name() == name) {
-                return o;
-            }
-        }
-        return nullptr;
+        return Testing::NamedObject(runtime->scenes().activeScene(), name);
     }
     UIKeyboardPlay* Keyboard() const { return Engine::FindObjectOfType<UIKeyboardPlay>(); }
 };

@@ -18,18 +18,15 @@
 #include "engine/scene/SceneManager.h"
 #include "scenes/LegacyScenes.h"
 #include "tests/data/FuzzMutation.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 
 namespace Orlek::Tessaly {
 namespace {
 
 TEST(LegacySceneFuzz, MutatedSceneFilesAreRefusedOrPlayable) {
-    Core::Event::EventManager::ResetForTests();
     const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-    Engine::Application::SetContentDir(content);
-    const auto dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "legacy-scene-fuzz";
-    std::filesystem::remove_all(dataDir);
-    auto data = CreateGameData(content, dataDir);
-    LoadProgress(*data);
+    auto data = Testing::LoadShippedGame(Testing::EmptyTestDataDir("legacy-scene-fuzz", false));
     Engine::Runtime runtime;
     RegisterLegacyScenes(runtime.scenes(), *data);
     std::stringstream text;

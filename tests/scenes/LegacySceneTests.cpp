@@ -35,6 +35,8 @@
 #include "scenes/LegacyScenes.h"
 #include "services/ads/AdManagerFactory.h"
 #include "tests/support/FakeAdManager.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 #include "ui/UILevelItem.h"
 #include "ui/UILevelsPopup.h"
 #include "ui/UITipsPopup.h"
@@ -50,14 +52,7 @@ protected:
     std::unique_ptr<Engine::Runtime> runtime;
 
     void SetUp() override {
-        Core::Event::EventManager::ResetForTests();
-        const auto dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "legacy-scene-test" /
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dataDir);
-        const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-        Engine::Application::SetContentDir(content);
-        data = CreateGameData(content, dataDir);
-        LoadProgress(*data);
+        data = Testing::LoadShippedGame(Testing::EmptyTestDataDir("legacy-scene-test"));
     }
     void TearDown() override {
         runtime.reset();

@@ -18,19 +18,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "scenes/GameSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 
 namespace Orlek::Tessaly {
 namespace {
 
 TEST(SaveNotice, AFailedSaveDuringPlayShowsTheHudNotice) {
-    Core::Event::EventManager::ResetForTests();
-    const std::filesystem::path dataDir =
-        std::filesystem::path(TESSALY_BINARY_DIR) / "save-notice-test";
-    std::filesystem::remove_all(dataDir);
-    const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-    Engine::Application::SetContentDir(content);
-    auto data = CreateGameData(content, dataDir);
-    LoadProgress(*data);
+    const std::filesystem::path dataDir = Testing::EmptyTestDataDir("save-notice-test", false);
+    auto data = Testing::LoadShippedGame(dataDir);
     {
         auto runtime = std::make_unique<Engine::Runtime>();
         RegisterGameScene(runtime->scenes(), *data);

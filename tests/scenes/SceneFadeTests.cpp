@@ -18,31 +18,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/GameSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 
 namespace Orlek::Tessaly {
 namespace {
 
 TEST(SceneFade, TheGameSceneComesUpFromBlackWithoutHoldingTapsBack) {
-    Core::Event::EventManager::ResetForTests();
-    const auto dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "scene-fade-test";
-    std::filesystem::remove_all(dataDir);
-    const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-    Engine::Application::SetContentDir(content);
-    auto data = CreateGameData(content, dataDir);
-    data->store->WriteInt("ShowTutorial", 1);
-    LoadProgress(*data);
+    auto data = Testing::LoadShippedGame(Testing::EmptyTestDataDir("scene-fade-test", false),
+                                         Testing::Tutorial::Seen);
     auto runtime = std::make_unique<Engine::Runtime>();
-    data->levelDataMain->SetCurrentLevelData(1);
-    RegisterGameScene(runtime->scenes(), *data);
-    runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+    Testing::LoadGameScene(*runtime, *data, 1);
     runtime->StepFrames(2, 1.0f / 60.0f);
-    auto named = [&runtime](const std::string& name) -> Engine::GameObject* {
-        for (Engine::GameObject* o : runtime->scenes().activeScene().allGameObjects()) {
-            if (o->name() == name) {
-                return o;
-            }
-        }
-        return nullptr;
+    auto named = [&runtime](const std::string& name) {
+        return Testing::NamedObject(runtime->scenes().activeScene(), name);
     };
     Engine::GameObject* fade = named("SceneFade");
     ASSERT_NE(fade, nullptr);

@@ -20,6 +20,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/GameSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 
 namespace Orlek::Tessaly {
 namespace {
@@ -44,19 +46,14 @@ protected:
         if (safeArea != nullptr) {
             Engine::Screen::SetSafeArea(*safeArea);
         }
-        const auto dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "screen-fit-test" /
-                             (std::to_string(c.pixelW) + "x" + std::to_string(c.pixelH));
-        std::filesystem::remove_all(dataDir);
-        const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-        Engine::Application::SetContentDir(content);
-        data = CreateGameData(content, dataDir);
-        data->store->WriteInt("ShowTutorial", 1);
-        LoadProgress(*data);
+        data = Testing::LoadShippedGame(
+            Testing::EmptyTestDataDir(
+                "screen-fit-test/" + std::to_string(c.pixelW) + "x" + std::to_string(c.pixelH),
+                false),
+            Testing::Tutorial::Seen);
         runtime = std::make_unique<Engine::Runtime>();
         runtime->SetCanvasDesignSize(design);
-        data->levelDataMain->SetCurrentLevelData(1);
-        RegisterGameScene(runtime->scenes(), *data);
-        runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+        Testing::LoadGameScene(*runtime, *data, 1);
         runtime->StepFrames(60, 1.0f / 60.0f);
     }
 

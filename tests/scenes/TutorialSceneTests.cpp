@@ -21,6 +21,8 @@
 #include "play/Passenger.h"
 #include "play/PlayEvents.h"
 #include "scenes/GameSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TestDataDir.h"
 #include "ui/UITutorialPopup.h"
 
 namespace Orlek::Tessaly {
@@ -35,10 +37,7 @@ protected:
     std::unique_ptr<Engine::Runtime> runtime;
 
     void SetUp() override {
-        Core::Event::EventManager::ResetForTests();
-        dataDir = std::filesystem::path(TESSALY_BINARY_DIR) / "tutorial-scene-test" /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dataDir);
+        dataDir = Testing::EmptyTestDataDir("tutorial-scene-test");
         Reload();
     }
     void TearDown() override {
@@ -49,32 +48,21 @@ protected:
     void Reload() {
         runtime.reset();
         data.reset();
-        Core::Event::EventManager::ResetForTests();
-        const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-        Engine::Application::SetContentDir(content);
-        data = CreateGameData(content, dataDir);
-        LoadProgress(*data);
+        data = Testing::LoadShippedGame(dataDir);
     }
     /// Builds the game scene on `levelId` (also the player's current level) and runs one frame.
     void Open(int levelId) {
         runtime.reset();
         runtime = std::make_unique<Engine::Runtime>();
         data->userData->SetCurrentLevelId(levelId);
-        data->levelDataMain->SetCurrentLevelData(levelId);
-        RegisterGameScene(runtime->scenes(), *data);
-        runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+        Testing::LoadGameScene(*runtime, *data, levelId);
         runtime->StepFrames(2, kFrame);
     }
     void Run(float seconds) {
         runtime->StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame);
     }
     Engine::GameObject* Named(const std::string& name) const {
-        for (Engine::GameObject* o : runtime->scenes().activeScene().allGameObjects()) {
-            if (o->name() == name) {
-                return o;
-            }
-        }
-        return nullptr;
+        return Testing::NamedObject(runtime->scenes().activeScene(), name);
     }
     bool Shown(const std::string& name) const { return Named(name)->activeInHierarchy(); }
     UITutorialPopup* Tutorial() const { return Engine::FindObjectOfType<UITutorialPopup>(); }

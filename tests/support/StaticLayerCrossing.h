@@ -20,6 +20,7 @@
 #include "play/Passenger.h"
 #include "play/PlayEvents.h"
 #include "scenes/GameSceneBuilder.h"
+#include "tests/support/ShippedGame.h"
 
 namespace Orlek::Tessaly::Testing {
 
@@ -31,20 +32,14 @@ struct CrossingScene {
     Problem01::ControllerMain* controller = nullptr;
 
     explicit CrossingScene(const std::filesystem::path& dataDir) {
-        Core::Event::EventManager::ResetForTests();
         Engine::Screen::Reset();
-        const std::string content = std::string(TESSALY_SOURCE_DIR) + "/content";
-        Engine::Application::SetContentDir(content);
         std::filesystem::remove_all(dataDir);
-        data = CreateGameData(content, dataDir);
-        data->store->WriteInt("ShowTutorial", 1);  // the crossing, not the first-level tutorial
-        LoadProgress(*data);
+        // The crossing, not the first-level tutorial.
+        data = Testing::LoadShippedGame(dataDir, Testing::Tutorial::Seen);
         runtime = std::make_unique<Engine::Runtime>();
         runtime->SetCanvasDesignSize({static_cast<float>(Engine::Screen::width()),
                                       static_cast<float>(Engine::Screen::height())});
-        data->levelDataMain->SetCurrentLevelData(1);
-        RegisterGameScene(runtime->scenes(), *data);
-        runtime->scenes().LoadScene(data->content.settings->GameSceneName());
+        Testing::LoadGameScene(*runtime, *data, 1);
         runtime->StepFrames(3, kFrame);
         controller = Engine::FindObjectOfType<Problem01::ControllerMain>();
         Named("Farmer")->GetComponent<Passenger>()->HandleClick();
@@ -66,12 +61,7 @@ struct CrossingScene {
     }
     /// The first object called `name`, inactive ones too.
     Engine::GameObject* Named(const std::string& name) const {
-        for (Engine::GameObject* o : runtime->scenes().activeScene().allGameObjects()) {
-            if (o->name() == name) {
-                return o;
-            }
-        }
-        return nullptr;
+        return Testing::NamedObject(runtime->scenes().activeScene(), name);
     }
 
     static constexpr float kFrame = 1.0f / 60.0f;
