@@ -5,13 +5,7 @@
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
-    set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-test
-            -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
-            -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode solve fail resume repeat window keys tutorial)
-      add_test(NAME tessaly.game.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
-      set_tests_properties(tessaly.game.${mode} PROPERTIES TIMEOUT 480)
-    endforeach()
+    cli_mode_tests(tessaly.game WORK game-test MODES solve fail resume repeat window keys tutorial)
     # The desktop libraries a window loads keep allocations to exit (see window.cmake).
     set_tests_properties(tessaly.game.window PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()

@@ -4,13 +4,8 @@
 # Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
-    set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/keyboard-screens
-            -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
-            -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode start_scene start_scene_held legacy legacy_undo)
-      add_test(NAME tessaly.keys.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
-      set_tests_properties(tessaly.keys.${mode} PROPERTIES TIMEOUT 480)
-    endforeach()
+    cli_mode_tests(tessaly.keys WORK keyboard-screens
+                   MODES start_scene start_scene_held legacy legacy_undo)
   endif()
   return()
 endif()

@@ -3,12 +3,8 @@
 # tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
-    set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/run-test
-            -DCONTENT=${CMAKE_SOURCE_DIR}/content -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode frames_screenshot script_end unknown_scene no_display)
-      add_test(NAME tessaly.run.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
-      set_tests_properties(tessaly.run.${mode} PROPERTIES TIMEOUT 240)
-    endforeach()
+    cli_mode_tests(tessaly.run WORK run-test TIMEOUT 240
+                   MODES frames_screenshot script_end unknown_scene no_display)
   endif()
   return()
 endif()

@@ -3,13 +3,7 @@
 # when keys are short. Included by tests/CMakeLists.txt; run as a script (-P) by the tests it adds.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   if(TARGET tessaly)
-    set(run -DTESSALY=$<TARGET_FILE:tessaly> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/tips-test
-            -DCONTENT=${CMAKE_SOURCE_DIR}/content -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
-            -P ${CMAKE_CURRENT_LIST_FILE})
-    foreach(mode demo short)
-      add_test(NAME tessaly.tips.${mode} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${run})
-      set_tests_properties(tessaly.tips.${mode} PROPERTIES TIMEOUT 480)
-    endforeach()
+    cli_mode_tests(tessaly.tips WORK tips-test MODES demo short)
   endif()
   return()
 endif()
