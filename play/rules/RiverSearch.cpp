@@ -139,11 +139,34 @@ public:
         }
         order_.resize(n);
         std::iota(order_.begin(), order_.end(), std::size_t{0});
+        // No rule tells apart kinds it does not name: such characters are interchangeable
+        // when they also weigh, row, sit, start and land alike. Where that joins nobody, the
+        // search keeps its order by kind, and with it the path it finds.
+        const auto named = [&](ObjectType kind) {
+            return std::any_of(
+                level.constraints.begin(), level.constraints.end(), [&](const Constraint& rule) {
+                    return std::find(rule.objectTypes.begin(), rule.objectTypes.end(), kind) !=
+                           rule.objectTypes.end();
+                });
+        };
+        bool byKind = true;
         const auto attributes = [&](std::size_t i) {
             const CastMember& m = level.members[i];
-            return std::tuple(static_cast<int>(m.type), m.weight, m.canRow, m.slotInBoat,
+            const int kind = byKind || named(m.type) ? static_cast<int>(m.type) : -1;
+            return std::tuple(kind, StepsOutOnLanding(m.type), m.weight, m.canRow, m.slotInBoat,
                               m.onDestination);
         };
+        const auto classCount = [&] {
+            std::vector<decltype(attributes(0))> keys;
+            for (std::size_t i = 0; i < n; ++i) {
+                keys.push_back(attributes(i));
+            }
+            std::sort(keys.begin(), keys.end());
+            return std::unique(keys.begin(), keys.end()) - keys.begin();
+        };
+        const auto kindClasses = classCount();
+        byKind = false;
+        byKind = classCount() == kindClasses;
         std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
             return attributes(a) < attributes(b);
         });
@@ -285,39 +308,47 @@ private:
             rowerLater = rowerLater || a->rows;
             a->rowerFromHere = rowerLater;
         }
-        Choose(0, state, onBank, 0, level_.slotNum - seatedEntries, level_.slotNum - seatedSlots,
+        Choose(0, state, onBank, 0, 0, level_.slotNum - seatedEntries, level_.slotNum - seatedSlots,
                seen, visit);
     }
 
     // Tries the boarding chosen so far, then adds k >= 1 of each later class. In a canonical
     // state the free members of a class are contiguous, so "the first k" names them all.
+    // `flip` is what the crossing changes in the canonical side: on the original bank a class
+    // lines up before its members across, so there the last k of the free block cross.
     template <class Seen, class Visit>
-    void Choose(std::size_t from, const State& state, Mask onBank, Mask chosen, int entriesLeft,
-                int slotsLeft, Seen& seen, Visit& visit) {
+    void Choose(std::size_t from, const State& state, Mask onBank, Mask chosen, Mask flip,
+                int entriesLeft, int slotsLeft, Seen& seen, Visit& visit) {
         // Without anyone to row, neither this boat nor any it grows into leaves: skipping
         // them keeps the order of the crossings tried and saves most of the enumeration.
         if (((state.seated | chosen) & rowers_) == 0 &&
             (from >= available_.size() || !available_[from].rowerFromHere)) {
             return;
         }
-        TryCrossing(state, onBank, chosen, seen, visit);
+        TryCrossing(state, onBank, chosen, flip, seen, visit);
         if (entriesLeft <= 0) {
             return;
         }
         const std::size_t classes = available_.size();
         for (std::size_t i = from; i < classes; ++i) {
             const Available& a = available_[i];
-            Mask added = 0;  // the first k of the class
+            Mask added = 0;    // the first k of the class
+            Mask flipped = 0;  // and the members whose side changes in the canonical state
             for (int k = 1; k <= a.count && k <= entriesLeft && k * a.slots <= slotsLeft; ++k) {
-                added |= Mask{1} << (a.first + static_cast<std::size_t>(k) - 1);
-                Choose(i + 1, state, onBank, chosen | added, entriesLeft - k,
+                const Mask first = Mask{1} << (a.first + static_cast<std::size_t>(k) - 1);
+                added |= first;
+                flipped |= state.boatAtDestination
+                               ? first
+                               : Mask{1} << (a.first + static_cast<std::size_t>(a.count - k));
+                Choose(i + 1, state, onBank, chosen | added, flip | flipped, entriesLeft - k,
                        slotsLeft - k * a.slots, seen, visit);
             }
         }
     }
 
     template <class Seen, class Visit>
-    void TryCrossing(const State& state, Mask onBank, Mask boarding, Seen& seen, Visit& visit) {
+    void TryCrossing(const State& state, Mask onBank, Mask boarding, Mask flip, Seen& seen,
+                     Visit& visit) {
         const Mask boat = state.seated | boarding;
         if ((boat & rowers_) == 0) {
             return;  // nobody to row: the boat never leaves
@@ -332,7 +363,10 @@ private:
         const bool won = atDestination && (fromOriginal_ & ~side & ~stillSeated) == 0 &&
                          (fromDestination_ & side & ~stillSeated) == 0;
         const Mask nextSeated = mode_ == SearchMode::Demo ? stillSeated : 0;
-        const State next = Canonical(State{side, nextSeated, atDestination});
+        // Nobody stays seated in free play, so the flip gives the next canonical side at once.
+        const State next = mode_ == SearchMode::FreePlay
+                               ? State{state.side ^ flip, 0, atDestination}
+                               : Canonical(State{side, nextSeated, atDestination});
         // A state reached before gains nothing from this crossing, whatever the rules say; a
         // win is never in the set (the search stops at the first).
         if (!won && seen(next)) {
