@@ -18,10 +18,10 @@ using namespace Orlek::Tessaly;
 // no rule names as one class, so it explores fewer states than the previous search, which tells
 // every kind apart: "ns/kind-state" divides the time by the states of the previous search, the
 // same work measured for both.
-template <auto Find>
+template <auto Find, bool kWeighRiders = false>
 void RunWideFarm(benchmark::State& state) {
-    const Rules::RiverLevel level =
-        Rules::MakeRiverLevel(LevelMaster1SO(Testing::WideFarm(static_cast<int>(state.range(0)))));
+    const Rules::RiverLevel level = Rules::MakeRiverLevel(
+        LevelMaster1SO(Testing::WideFarm(static_cast<int>(state.range(0)), kWeighRiders)));
     const auto found = Find(level, Rules::SearchMode::FreePlay, Rules::kMaxSearchStates);
     const std::size_t crossingsPerRun = found.crossingsTried;
     const std::size_t kindStates = Rules::Reference::FindOptimalSolution(
@@ -56,6 +56,11 @@ void RunWideFarm(benchmark::State& state) {
 void SearchWideFarm(benchmark::State& state) {
     RunWideFarm<&Rules::FindOptimalSolution>(state);
 }
+// The same farm with riders of different weights, which the search tells apart: the time per
+// state where nobody is interchangeable.
+void SearchWideFarmToldApart(benchmark::State& state) {
+    RunWideFarm<&Rules::FindOptimalSolution, true>(state);
+}
 // The search before its flat visited table, run in the same process for the ratio.
 void SearchWideFarmReference(benchmark::State& state) {
     RunWideFarm<&Rules::Reference::FindOptimalSolution>(state);
@@ -85,6 +90,7 @@ void SearchLargestShippedLevel(benchmark::State& state) {
 BENCHMARK(SearchLargestShippedLevel)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(SearchWideFarm)->Arg(8)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchWideFarmToldApart)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchWideFarmReference)
     ->Arg(8)
     ->Arg(12)
