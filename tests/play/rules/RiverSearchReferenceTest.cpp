@@ -1,8 +1,9 @@
 // The search against the slower one it replaced (kept with the benchmarks): on every shipped
-// level and on made-up ones it must give the same answer and fail with the same message. Where
-// it tells apart only the kinds the reference does, it must also find the same path and explore
-// the same states in the same order; where it joins kinds no rule names, it explores fewer
-// states and its path must still win in as few crossings.
+// level and on made-up ones it must give the same answer. Where it tells apart only the kinds
+// the reference does, it must also find the same path, explore the same states in the same order
+// and fail with the same message; where it joins kinds no rule names, it explores fewer states
+// (so it may finish where the reference gives up) and its path must still win in as few
+// crossings (on the shipped levels, the same path).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -62,7 +63,7 @@ void ExpectWinningPath(const Rules::RiverLevel& level, SearchMode mode,
 
 void ExpectSameAsReference(const Rules::RiverLevel& level, const std::string& name,
                            std::size_t maxStates = Rules::kMaxSearchStates,
-                           Joins joins = Joins::Unknown) {
+                           Joins joins = Joins::Unknown, bool samePath = false) {
     for (const SearchMode mode : {SearchMode::FreePlay, SearchMode::Demo}) {
         const std::string label = name + (mode == SearchMode::Demo ? " (demo)" : " (free play)");
         const Outcome found = Run<&Rules::FindOptimalSolution>(level, mode, maxStates);
@@ -82,6 +83,9 @@ void ExpectSameAsReference(const Rules::RiverLevel& level, const std::string& na
             EXPECT_EQ(found.result.solution, expected.result.solution) << label;
         } else {
             EXPECT_LT(found.result.statesExplored, expected.result.statesExplored) << label;
+            if (samePath) {
+                EXPECT_EQ(found.result.solution, expected.result.solution) << label;
+            }
         }
         EXPECT_EQ(found.result.solvable, expected.result.solvable) << label;
         EXPECT_EQ(found.result.crossings, expected.result.crossings) << label;
@@ -95,7 +99,9 @@ TEST(RiverSearchReference, SameResultsOnEveryShippedLevel) {
     const GameContent content = LoadContent(std::string(TESSALY_SOURCE_DIR) + "/content");
     ASSERT_FALSE(content.levels.empty());
     for (const auto& [id, level] : content.levels) {
-        ExpectSameAsReference(Rules::MakeRiverLevel(*level), "level " + std::to_string(id));
+        // The levels play their optimal paths in the interface tests: those stay the same.
+        ExpectSameAsReference(Rules::MakeRiverLevel(*level), "level " + std::to_string(id),
+                              Rules::kMaxSearchStates, Joins::Unknown, true);
     }
 }
 
