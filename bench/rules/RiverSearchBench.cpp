@@ -14,13 +14,19 @@ using namespace Orlek::Tessaly;
 
 // Time per explored state is the figure to compare across sizes: it stays flat when the
 // visited set costs the same however many states it holds. Each state tries more boats as the
-// cast grows, so the time per boat tried (the same boats in both searches) is shown too.
-template <auto Find>
+// cast grows, so the time per boat tried is shown too. The search counts the farm's riders that
+// no rule names as one class, so it explores fewer states than the previous search, which tells
+// every kind apart: "ns/kind-state" divides the time by the states of the previous search, the
+// same work measured for both.
+template <auto Find, bool kWeighRiders = false>
 void RunWideFarm(benchmark::State& state) {
-    const Rules::RiverLevel level =
-        Rules::MakeRiverLevel(LevelMaster1SO(Testing::WideFarm(static_cast<int>(state.range(0)))));
-    const std::size_t crossingsPerRun =
-        Rules::FindOptimalSolution(level, Rules::SearchMode::FreePlay).crossingsTried;
+    const Rules::RiverLevel level = Rules::MakeRiverLevel(
+        LevelMaster1SO(Testing::WideFarm(static_cast<int>(state.range(0)), kWeighRiders)));
+    const auto found = Find(level, Rules::SearchMode::FreePlay, Rules::kMaxSearchStates);
+    const std::size_t crossingsPerRun = found.crossingsTried;
+    const std::size_t kindStates = Rules::Reference::FindOptimalSolution(
+                                       level, Rules::SearchMode::FreePlay, Rules::kMaxSearchStates)
+                                       .statesExplored;
     std::size_t states = 0;
     for (auto _ : state) {
         const auto result = Find(level, Rules::SearchMode::FreePlay, Rules::kMaxSearchStates);
@@ -32,16 +38,28 @@ void RunWideFarm(benchmark::State& state) {
     state.counters["ns/state"] =
         benchmark::Counter(static_cast<double>(states) * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["ns/crossing"] =
-        benchmark::Counter(static_cast<double>(crossingsPerRun * state.iterations()) * 1e-9,
+    // The previous search does not count its boats.
+    if (crossingsPerRun > 0) {
+        state.counters["ns/crossing"] =
+            benchmark::Counter(static_cast<double>(crossingsPerRun * state.iterations()) * 1e-9,
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["crossings/state"] =
+            static_cast<double>(crossingsPerRun * state.iterations()) / static_cast<double>(states);
+    }
+    state.counters["ns/kind-state"] =
+        benchmark::Counter(static_cast<double>(kindStates * state.iterations()) * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["states"] =
         static_cast<double>(states) / static_cast<double>(state.iterations());
-    state.counters["crossings/state"] =
-        static_cast<double>(crossingsPerRun * state.iterations()) / static_cast<double>(states);
+    state.counters["kind-states"] = static_cast<double>(kindStates);
 }
 void SearchWideFarm(benchmark::State& state) {
     RunWideFarm<&Rules::FindOptimalSolution>(state);
+}
+// The same farm with riders of different weights, which the search tells apart: the time per
+// state where nobody is interchangeable.
+void SearchWideFarmToldApart(benchmark::State& state) {
+    RunWideFarm<&Rules::FindOptimalSolution, true>(state);
 }
 // The search before its flat visited table, run in the same process for the ratio.
 void SearchWideFarmReference(benchmark::State& state) {
@@ -72,6 +90,7 @@ void SearchLargestShippedLevel(benchmark::State& state) {
 BENCHMARK(SearchLargestShippedLevel)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(SearchWideFarm)->Arg(8)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchWideFarmToldApart)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchWideFarmReference)
     ->Arg(8)
     ->Arg(12)

@@ -139,11 +139,33 @@ public:
         }
         order_.resize(n);
         std::iota(order_.begin(), order_.end(), std::size_t{0});
+        // No rule tells apart kinds it does not name: such characters are interchangeable
+        // when they also weigh, row, sit, start and land alike. Where that joins nobody, the
+        // search keeps its order by kind, and with it the path it finds.
+        std::array<bool, kMaxSearchCast> unnamed{};
+        for (std::size_t i = 0; i < n; ++i) {
+            unnamed[i] = std::none_of(
+                level.constraints.begin(), level.constraints.end(), [&](const Constraint& rule) {
+                    return std::find(rule.objectTypes.begin(), rule.objectTypes.end(),
+                                     level.members[i].type) != rule.objectTypes.end();
+                });
+        }
+        bool byKind = true;
         const auto attributes = [&](std::size_t i) {
             const CastMember& m = level.members[i];
-            return std::tuple(static_cast<int>(m.type), m.weight, m.canRow, m.slotInBoat,
+            const int kind = byKind || !unnamed[i] ? static_cast<int>(m.type) : -1;
+            return std::tuple(kind, StepsOutOnLanding(m.type), m.weight, m.canRow, m.slotInBoat,
                               m.onDestination);
         };
+        byKind = false;
+        bool joins = false;
+        for (std::size_t i = 0; i < n && !joins; ++i) {
+            for (std::size_t j = i + 1; j < n && !joins; ++j) {
+                joins = unnamed[i] && level.members[i].type != level.members[j].type &&
+                        attributes(i) == attributes(j);
+            }
+        }
+        byKind = !joins;
         std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
             return attributes(a) < attributes(b);
         });
@@ -290,7 +312,9 @@ private:
     }
 
     // Tries the boarding chosen so far, then adds k >= 1 of each later class. In a canonical
-    // state the free members of a class are contiguous, so "the first k" names them all.
+    // state the free members of a class are contiguous, and on the original bank they line up
+    // before those across: boarding the last k there and the first k across leaves the next
+    // state canonical as it is.
     template <class Seen, class Visit>
     void Choose(std::size_t from, const State& state, Mask onBank, Mask chosen, int entriesLeft,
                 int slotsLeft, Seen& seen, Visit& visit) {
@@ -307,9 +331,11 @@ private:
         const std::size_t classes = available_.size();
         for (std::size_t i = from; i < classes; ++i) {
             const Available& a = available_[i];
-            Mask added = 0;  // the first k of the class
+            Mask added = 0;
             for (int k = 1; k <= a.count && k <= entriesLeft && k * a.slots <= slotsLeft; ++k) {
-                added |= Mask{1} << (a.first + static_cast<std::size_t>(k) - 1);
+                added |= Mask{1} << (state.boatAtDestination
+                                         ? a.first + static_cast<std::size_t>(k) - 1
+                                         : a.first + static_cast<std::size_t>(a.count - k));
                 Choose(i + 1, state, onBank, chosen | added, entriesLeft - k,
                        slotsLeft - k * a.slots, seen, visit);
             }
@@ -332,7 +358,10 @@ private:
         const bool won = atDestination && (fromOriginal_ & ~side & ~stillSeated) == 0 &&
                          (fromDestination_ & side & ~stillSeated) == 0;
         const Mask nextSeated = mode_ == SearchMode::Demo ? stillSeated : 0;
-        const State next = Canonical(State{side, nextSeated, atDestination});
+        // Nobody stays seated in free play, where the boarding keeps the state canonical.
+        const State next = mode_ == SearchMode::FreePlay
+                               ? State{side, 0, atDestination}
+                               : Canonical(State{side, nextSeated, atDestination});
         // A state reached before gains nothing from this crossing, whatever the rules say; a
         // win is never in the set (the search stops at the first).
         if (!won && seen(next)) {
@@ -482,25 +511,20 @@ private:
     }
 
     // The path's boats name canonical positions; replays them on the real cast so that each
-    // crossing names the same characters the previous one moved.
+    // crossing names the same characters the previous one moved: of each class, everyone
+    // seated and the first of those standing on the boat's bank.
     std::vector<std::vector<int>> Relabel(const State& start,
                                           const std::vector<Mask>& boats) const {
         std::vector<std::vector<int>> crossings;
         State actual = start;
         for (const Mask canonicalBoat : boats) {
-            Mask boat = 0;
+            const Mask boatBank = actual.boatAtDestination ? actual.side : (~actual.side & all_);
+            Mask boat = actual.seated;
             for (const MemberClass& c : classes_) {
-                std::vector<std::size_t> members;
-                for (std::size_t pos = c.begin; pos < c.begin + c.size; ++pos) {
-                    members.push_back(pos);
-                }
-                std::stable_sort(members.begin(), members.end(), [&](std::size_t a, std::size_t b) {
-                    return Code(actual, a) < Code(actual, b);
-                });
-                for (std::size_t k = 0; k < c.size; ++k) {
-                    if ((canonicalBoat >> (c.begin + k)) & 1u) {
-                        boat |= Mask{1} << members[k];
-                    }
+                int boarding = CountOf(canonicalBoat & c.mask) - CountOf(actual.seated & c.mask);
+                for (Mask free = boatBank & ~actual.seated & c.mask; boarding > 0;
+                     free &= free - 1, --boarding) {
+                    boat |= free & (~free + 1);
                 }
             }
             std::vector<int> aboard;
@@ -516,13 +540,6 @@ private:
             actual.seated = mode_ == SearchMode::Demo ? (boat & farmers_) : 0;
         }
         return crossings;
-    }
-
-    static int Code(const State& state, std::size_t pos) {
-        if ((state.seated >> pos) & 1u) {
-            return 2;
-        }
-        return static_cast<int>((state.side >> pos) & 1u);
     }
 
     const RiverLevel& level_;

@@ -38,8 +38,9 @@ struct SearchResult {
 
 /// Finds an optimal solution; throws std::length_error for a cast above kMaxSearchCast or a
 /// search above `maxStates` states.
-/// Interchangeable characters (same kind, weight, rowing, seats and starting bank) are counted,
-/// not told apart, which keeps the search exact and small.
+/// Interchangeable characters (same weight, rowing, seats and starting bank, and the same kind
+/// or kinds that no rule names and that land alike) are counted, not told apart, which keeps
+/// the search exact and small.
 SearchResult FindOptimalSolution(const RiverLevel& level, SearchMode mode,
                                  std::size_t maxStates = kMaxSearchStates);
 

@@ -82,8 +82,10 @@ inline LevelMaster1Fields LonelyCat() {
 }
 
 /// A farmer puzzle widened with free riders: n (up to 16) distinct characters, two rowers,
-/// three seats; its states grow about fourfold with every two characters.
-inline LevelMaster1Fields WideFarm(int n) {
+/// three seats; its states grow about fourfold with every two characters. The riders are of
+/// kinds no rule names, so the search counts them as one class; `weighRiders` gives each a
+/// weight of its own (no rule reads weights here), so that the search tells them apart.
+inline LevelMaster1Fields WideFarm(int n, bool weighRiders = false) {
     using enum ObjectType;
     LevelMaster1Fields fields;
     fields.slotNum = 3;
@@ -94,6 +96,7 @@ inline LevelMaster1Fields WideFarm(int n) {
         CharacterConfig config;
         config.objectType = kinds[i];
         config.canRow = i < 2;
+        config.weight = weighRiders ? i : 0;
         fields.charactersConfig.push_back(config);
     }
     fields.constraints = {Rule(ConstraintType::Contain, {Wolf, Goat}, "wolf"),

@@ -10,6 +10,7 @@
 #include "play/rules/DemoReplay.h"
 #include "play/rules/RiverSearch.h"
 #include "play/rules/RuleVerdict.h"
+#include "tests/support/RiverPaths.h"
 
 namespace Orlek::Tessaly {
 namespace {
@@ -102,19 +103,24 @@ std::optional<int> PlainOptimum(const Rules::RiverLevel& level, bool demo) {
     return std::nullopt;
 }
 
-Rules::RiverLevel RandomLevel(std::mt19937& random) {
+// Few kinds and weights, so that interchangeable characters are common.
+const std::vector<ObjectType> kFewKinds = {ObjectType::Farmer, ObjectType::Wolf, ObjectType::Goat,
+                                           ObjectType::Strong, ObjectType::Weak};
+
+// A cast of `kinds`; the rules name kinds [1, lastRuleKind] of them.
+Rules::RiverLevel RandomLevel(std::mt19937& random,
+                              const std::vector<ObjectType>& kinds = kFewKinds,
+                              int lastRuleKind = 4) {
     const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    // Few kinds and weights, so that interchangeable characters are common.
-    const ObjectType kinds[] = {ObjectType::Farmer, ObjectType::Wolf, ObjectType::Goat,
-                                ObjectType::Strong, ObjectType::Weak};
+    const int lastKind = static_cast<int>(kinds.size()) - 1;
     Rules::RiverLevel level;
     level.slotNum = pick(1, 3);
     const int n = pick(2, 7);
     for (int i = 0; i < n; ++i) {
         CastMember m;
-        m.type = kinds[pick(0, 4)];
+        m.type = kinds[pick(0, lastKind)];
         m.weight = 50 * pick(0, 2);
         m.canRow = pick(0, 2) != 0;
         m.slotInBoat = pick(1, std::min(2, level.slotNum));
@@ -127,7 +133,7 @@ Rules::RiverLevel RandomLevel(std::mt19937& random) {
         Constraint rule;
         rule.type = static_cast<ConstraintType>(pick(0, 2));
         for (int k = pick(rule.type == ConstraintType::Weight ? 0 : 1, 3); k > 0; --k) {
-            rule.objectTypes.push_back(kinds[pick(1, 4)]);
+            rule.objectTypes.push_back(kinds[pick(1, lastRuleKind)]);
         }
         rule.boatLoad = 50 * pick(1, 3);
         level.constraints.push_back(rule);
@@ -136,24 +142,26 @@ Rules::RiverLevel RandomLevel(std::mt19937& random) {
     return level;
 }
 
-TEST(RiverSearchOracle, CountedSearchAgreesWithThePlainOneOnRandomLevels) {
-    std::mt19937 random(20261223);
+// Runs `count` random levels of `kinds` through both searches; returns how many were solvable.
+int ExpectAgreementOnRandomLevels(std::mt19937& random, int count,
+                                  const std::vector<ObjectType>& kinds, int lastRuleKind) {
     int solvable = 0;
-    for (int i = 0; i < 400; ++i) {
-        const Rules::RiverLevel level = RandomLevel(random);
+    for (int i = 0; i < count; ++i) {
+        const Rules::RiverLevel level = RandomLevel(random, kinds, lastRuleKind);
         const auto expected = PlainOptimum(level, false);
         const auto expectedDemo = PlainOptimum(level, true);
         const auto found = Rules::FindOptimalSolution(level, Rules::SearchMode::FreePlay);
-        ASSERT_EQ(found.solvable, expected.has_value()) << "level " << i;
-        if (!expected) {
+        EXPECT_EQ(found.solvable, expected.has_value()) << "level " << i;
+        if (!expected || !found.solvable) {
             continue;
         }
         ++solvable;
-        ASSERT_EQ(found.crossings, *expected) << "level " << i;
+        EXPECT_EQ(found.crossings, *expected) << "level " << i;
+        EXPECT_EQ(Testing::FreePlayPathFault(level, found.solution), std::nullopt) << "level " << i;
         // The demo search's answer must replay as a demo in exactly its length.
         const auto demo = Rules::FindOptimalSolution(level, Rules::SearchMode::Demo);
-        ASSERT_EQ(demo.solvable, expectedDemo.has_value()) << "level " << i;
-        if (demo.solvable) {
+        EXPECT_EQ(demo.solvable, expectedDemo.has_value()) << "level " << i;
+        if (demo.solvable && expectedDemo) {
             EXPECT_EQ(demo.crossings, *expectedDemo) << "level " << i;
             EXPECT_GE(demo.crossings, found.crossings);
             std::vector<DemoStepId> steps;
@@ -165,7 +173,58 @@ TEST(RiverSearchOracle, CountedSearchAgreesWithThePlainOneOnRandomLevels) {
             EXPECT_EQ(verdict.crossings, demo.crossings) << "level " << i;
         }
     }
-    EXPECT_GT(solvable, 100);  // the sample must exercise solvable levels, not only dead ends
+    return solvable;
+}
+
+TEST(RiverSearchOracle, CountedSearchAgreesWithThePlainOneOnRandomLevels) {
+    std::mt19937 random(20261223);
+    // the sample must exercise solvable levels, not only dead ends
+    EXPECT_GT(ExpectAgreementOnRandomLevels(random, 400, kFewKinds, 4), 100);
+}
+
+// Kinds no rule names are counted together when they land alike (every kind but Farmer does):
+// the answers must not change, and the paths found must still win.
+TEST(RiverSearchOracle, JoiningKindsNoRuleNamesKeepsTheAnswers) {
+    std::mt19937 random(20261225);
+    const std::vector<ObjectType> kinds = {
+        ObjectType::Farmer,    ObjectType::Wolf,  ObjectType::Goat,    ObjectType::Cat,
+        ObjectType::Passenger, ObjectType::Bag_1, ObjectType::Farmer_1};
+    EXPECT_GT(ExpectAgreementOnRandomLevels(random, 500, kinds, 2), 100);
+}
+
+// The path check the tests above lean on: a path that drops, repeats or misplaces a crossing
+// of a winning one is refused.
+TEST(RiverSearchOracle, FreePlayPathCheckRefusesBrokenPaths) {
+    Rules::RiverLevel level;
+    level.slotNum = 2;
+    for (const ObjectType kind :
+         {ObjectType::Farmer, ObjectType::Wolf, ObjectType::Goat, ObjectType::Cabbage}) {
+        Rules::CastMember m;
+        m.type = kind;
+        m.canRow = kind == ObjectType::Farmer;
+        level.members.push_back(m);
+    }
+    Constraint wolfGoat;
+    wolfGoat.objectTypes = {ObjectType::Wolf, ObjectType::Goat};
+    Constraint goatCabbage;
+    goatCabbage.objectTypes = {ObjectType::Goat, ObjectType::Cabbage};
+    level.constraints = {wolfGoat, goatCabbage};
+    const std::vector<std::vector<int>> win = {{0, 2}, {0}, {0, 1}, {0, 2}, {0, 3}, {0}, {0, 2}};
+    EXPECT_EQ(Testing::FreePlayPathFault(level, win), std::nullopt);
+    const struct {
+        const char* name;
+        std::vector<std::vector<int>> path;
+    } broken[] = {
+        {"the last crossing left out", {win.begin(), win.end() - 1}},
+        {"the wolf taken first", {{0, 1}, {0}, {0, 2}, {0, 1}, {0, 3}, {0}, {0, 2}}},
+        {"nobody rows", {{2}, {0}, {0, 1}, {0, 2}, {0, 3}, {0}, {0, 2}}},
+        {"the cabbage boards from the far bank", {{0, 2}, {0, 3}}},
+        {"three aboard two seats", {{0, 1, 2}, {0}, {0, 3}}},
+        {"an index beyond the cast", {{0, 4}}},
+    };
+    for (const auto& b : broken) {
+        EXPECT_NE(Testing::FreePlayPathFault(level, b.path), std::nullopt) << b.name;
+    }
 }
 
 }  // namespace

@@ -130,6 +130,22 @@ TEST(RiverSearch, InterchangeableCharactersAreCountedNotToldApart) {
     EXPECT_LE(result.statesExplored, 2u * 4u * 4u);
 }
 
+TEST(RiverSearch, KindsNoRuleNamesAreCountedTogether) {
+    // The 14-character farm's seven riders are of seven kinds no rule names: one class of
+    // counts 0 to 7 beside seven members of their own, not 2^7 positions; given weights of
+    // their own they are told apart, and the optimum is the same.
+    for (const SearchMode mode : {SearchMode::FreePlay, SearchMode::Demo}) {
+        const auto joined =
+            Rules::FindOptimalSolution(Rules::MakeRiverLevel(LevelMaster1SO(WideFarm(14))), mode);
+        const auto apart = Rules::FindOptimalSolution(
+            Rules::MakeRiverLevel(LevelMaster1SO(WideFarm(14, true))), mode);
+        ASSERT_TRUE(joined.solvable);
+        EXPECT_EQ(joined.crossings, apart.crossings);
+        EXPECT_LE(joined.statesExplored, 2u * 128u * 8u * (mode == SearchMode::Demo ? 2u : 1u));
+        EXPECT_GT(apart.statesExplored, 4 * joined.statesExplored);
+    }
+}
+
 TEST(RiverSearch, DestinationStartersMustCrossToTheOriginalBank) {
     // The goat starts on the far bank and has to come over while the farmer ends across.
     auto level = Level({{Farmer, 0, true}, {Goat, 0, false, 1, true}}, {});
