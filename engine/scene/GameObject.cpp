@@ -8,6 +8,31 @@
 
 namespace Orlek::Engine {
 
+void detail::CastTable::Add(const std::type_info* type, std::ptrdiff_t offset) {
+    // Kept at most half full, so that a miss ends at an empty slot within a probe or two.
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        const std::size_t size = old.empty() ? 16 : old.size() * 2;
+        slots_.assign(size, Slot{});
+        shift_ = 64;
+        for (std::size_t s = size; s > 1; s >>= 1) {
+            --shift_;
+        }
+        used_ = 0;
+        for (const Slot& slot : old) {
+            if (slot.type != nullptr) {
+                Add(slot.type, slot.offset);
+            }
+        }
+    }
+    std::size_t i = SlotOf(type);
+    while (slots_[i].type != nullptr) {
+        i = (i + 1) & (slots_.size() - 1);
+    }
+    slots_[i] = {type, offset};
+    ++used_;
+}
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent != nullptr) {
         return parent->gameObject()->scene()->CreateGameObject(std::move(name), parent);

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,6 +22,45 @@ class Scene;
 
 namespace detail {
 
+/// From a component's dynamic type to the pointer adjustment of one cast, or kNot when it
+/// fails: open addressing over a power-of-two table, as a scene holds a few dozen types.
+class CastTable {
+public:
+    static constexpr std::ptrdiff_t kNot = std::numeric_limits<std::ptrdiff_t>::min();
+
+    /// The adjustment remembered for `type`, or nullptr.
+    const std::ptrdiff_t* Find(const std::type_info* type) const {
+        if (slots_.empty()) {
+            return nullptr;
+        }
+        for (std::size_t i = SlotOf(type);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].type == type) {
+                return &slots_[i].offset;
+            }
+            if (slots_[i].type == nullptr) {
+                return nullptr;
+            }
+        }
+    }
+    /// Remembers the adjustment for a type not in the table.
+    void Add(const std::type_info* type, std::ptrdiff_t offset);
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    // Fibonacci hashing: the top bits of the product, as type_info objects are aligned.
+    std::size_t SlotOf(const std::type_info* type) const {
+        return static_cast<std::size_t>(
+            (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+    int shift_ = 64;
+};
+
 /// `dynamic_cast<T*>(component)`, remembered per dynamic type: a failed cast walks the class
 /// tree comparing type names, and the frame's walks over the scene ask the same few questions
 /// of every component. The answer and the pointer adjustment are fixed for a complete type.
@@ -30,22 +69,22 @@ T* ComponentAs(Component* component) {
     if (component == nullptr) {
         return nullptr;
     }
-    constexpr std::ptrdiff_t kNot = std::numeric_limits<std::ptrdiff_t>::min();
-    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
+    thread_local CastTable known;
     const std::type_info* type = &typeid(*component);
-    auto it = known.find(type);
-    if (it == known.end()) {
+    std::ptrdiff_t offset = 0;
+    if (const std::ptrdiff_t* found = known.Find(type)) {
+        offset = *found;
+    } else {
         T* cast = dynamic_cast<T*>(component);
-        const std::ptrdiff_t offset =
-            cast == nullptr
-                ? kNot
-                : reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component);
-        it = known.emplace(type, offset).first;
+        offset = cast == nullptr ? CastTable::kNot
+                                 : reinterpret_cast<const char*>(cast) -
+                                       reinterpret_cast<const char*>(component);
+        known.Add(type, offset);
     }
-    if (it->second == kNot) {
+    if (offset == CastTable::kNot) {
         return nullptr;
     }
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
 }
 
 }  // namespace detail

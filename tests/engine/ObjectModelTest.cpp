@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/Runtime.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/FindObject.h"
@@ -16,6 +18,20 @@ struct Marker : Component {
     int id;
 };
 struct Other : Component {};
+
+// A second base sits after Component in the object, so a cast to it moves the pointer.
+struct Numbered {
+    virtual ~Numbered() = default;
+    int number = 0;
+};
+template <int N>
+struct NumberedPart : Component, Numbered {
+    NumberedPart() { number = N; }
+};
+template <int... N>
+void AddNumberedParts(GameObject& object, std::integer_sequence<int, N...>) {
+    (object.AddComponent<NumberedPart<N>>(), ...);
+}
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -159,6 +175,26 @@ TEST(ComponentLookup, InChildrenSkipsInactiveUnlessAsked) {
     root->AddComponent<Other>();
     EXPECT_NE(second->GetComponentInParent<Other>(), nullptr);
     EXPECT_EQ(second->GetComponent<Marker>()->GetComponent<Other>(), nullptr);
+}
+
+// Casts are remembered per type; with more types than a scene usually holds, each lookup still
+// finds the right component at the right address, and misses stay misses.
+TEST(ComponentLookup, ManyTypesEachFoundAtTheRightPlace) {
+    Runtime runtime;
+    GameObject* object = GameObject::Create("parts");
+    object->AddComponent<Marker>(5);
+    AddNumberedParts(*object, std::make_integer_sequence<int, 40>{});
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first remembered
+        const std::vector<Numbered*> all = object->GetComponents<Numbered>();
+        ASSERT_EQ(all.size(), 40u);
+        for (int i = 0; i < 40; ++i) {
+            EXPECT_EQ(all[static_cast<size_t>(i)]->number, i);
+        }
+        EXPECT_EQ(object->GetComponent<NumberedPart<17>>()->number, 17);
+        EXPECT_EQ(object->GetComponent<NumberedPart<39>>()->number, 39);
+        EXPECT_EQ(object->GetComponent<Marker>()->id, 5);
+        EXPECT_EQ(object->GetComponent<Other>(), nullptr);
+    }
 }
 
 TEST(ComponentLookup, FindObjectOfTypeAcrossTheLoadedScene) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -323,6 +324,51 @@ TEST_F(KeyboardPlayTest, TheHullIsGoASeatedCharacterItselfAndHoverShowsWhichIsHi
     Engine::TapObject(*Named("Boat"));
     Wait(0.1f);
     EXPECT_EQ(TheBoat().State(), BoatState::Crossing) << "a tap on the hull is Go";
+}
+
+// The hover ring follows what is under a pointer that does not move: a button moving under it,
+// a popup opening over it, and the popup closing again.
+TEST_F(KeyboardPlayTest, TheHoverRingFollowsWhatChangesUnderAStillPointer) {
+    Engine::GameObject* ring = Named("HoverRing");
+    Engine::GameObject* go = Named("GoButton");
+    const auto roundOf = [&](Engine::GameObject* target) {
+        Engine::Rect r;
+        Engine::Rect t;
+        return ring->activeSelf() && Engine::ScreenRectOf(*ring, r) &&
+               Engine::ScreenRectOf(*target, t) && std::abs(r.center().x - t.center().x) < 0.5f &&
+               std::abs(r.center().y - t.center().y) < 0.5f &&
+               std::abs(r.width - t.width - 20.0f) < 0.5f;
+    };
+    Engine::Rect rect;
+    ASSERT_TRUE(Engine::ScreenRectOf(*go, rect));
+    const Engine::Vector2 pointer = rect.center();
+    Engine::SetHoverPosition(pointer);
+    Wait(0.05f);
+    EXPECT_TRUE(roundOf(go));
+
+    // Go slides out from under the pointer and back a little way.
+    auto* place = go->GetComponent<Engine::RectTransform>();
+    const Engine::Vector2 at = place->anchoredPosition();
+    place->SetAnchoredPosition(at + Engine::Vector2{-rect.width - 40.0f, 0.0f});
+    Wait(0.05f);
+    ASSERT_NE(Engine::TapReceiverAt(pointer), go);
+    EXPECT_FALSE(roundOf(go)) << "the ring leaves the button";
+    place->SetAnchoredPosition(at + Engine::Vector2{30.0f, -20.0f});
+    Wait(0.05f);
+    EXPECT_TRUE(roundOf(go)) << "and finds it again under the pointer";
+
+    Press(Key::Back);
+    Wait(0.4f);
+    ASSERT_TRUE(Popup<UIQuitPopup>().IsShowing());
+    Engine::GameObject* over = Engine::TapReceiverAt(pointer);
+    ASSERT_NE(over, nullptr);
+    ASSERT_NE(over, go);
+    EXPECT_TRUE(roundOf(over)) << "round what a click hits over the popup: " << over->name();
+
+    Press(Key::Escape);
+    Wait(0.4f);
+    ASSERT_FALSE(Popup<UIQuitPopup>().IsShowing());
+    EXPECT_TRUE(roundOf(go)) << "back round the button once the popup has gone";
 }
 
 TEST_F(KeyboardPlayTest, AfterAWinTheGoButtonStopsPulsing) {
