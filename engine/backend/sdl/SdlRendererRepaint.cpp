@@ -264,6 +264,9 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
         const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
         if (quad != nullptr && quad->sprite && used[i].w > 0) {
             textures_.Touch(*quad->sprite, used[i].w, used[i].h);
+        } else if (const auto* text = std::get_if<TextCommand>(&frame.commands[i]);
+                   text != nullptr && clipped) {
+            text_.Keep(*text, box_);
         }
     }
     standIns_ = static_cast<int>(std::count(standIn.begin(), standIn.end(), true));

@@ -224,6 +224,7 @@ TextPainter::Glyphs* TextPainter::Render(TTF_Font* font, const std::string& font
     glyphs.w = w;
     glyphs.h = h;
     glyphs.lastUse = clock_;
+    glyphs.firstFrame = frame_;
     glyphs.lastFrame = frame_;
     Evict();
     return &glyphs_[key];
@@ -231,6 +232,11 @@ TextPainter::Glyphs* TextPainter::Render(TTF_Font* font, const std::string& font
 
 void TextPainter::BeginFrame() {
     ++frame_;
+    // A popup growing in draws each text at a new size every frame, a whole screen's worth
+    // of pixels over its opening: those sizes go once a frame has shown them no more.
+    std::erase_if(glyphs_, [&](const auto& e) {
+        return e.second.firstFrame == e.second.lastFrame && e.second.lastFrame + 1 < frame_;
+    });
     if (frame_ % 30 != 0) {
         return;
     }
@@ -278,6 +284,26 @@ void TextPainter::Draw(const TextCommand& cmd, const Letterbox& box) {
         const SDL_FRect dst{std::round(x + static_cast<float>(seg.x)), std::round(y),
                             static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
         SDL_RenderCopyF(renderer_, glyphs->texture.get(), nullptr, &dst);
+    });
+}
+
+void TextPainter::Keep(const TextCommand& cmd, const Letterbox& box) {
+    if (cmd.text.empty() || cmd.color.a <= 0.0f) {
+        return;
+    }
+    const int size = static_cast<int>(std::lround(cmd.fontSize * box.scale));
+    const std::string path = cmd.font.empty() ? defaultFont() : Application::ContentPath(cmd.font);
+    const auto font = fonts_.find(std::make_pair(path, size));
+    if (size < 1 || font == fonts_.end()) {
+        return;
+    }
+    font->second.lastFrame = frame_;
+    const std::string fontKey = cmd.font.empty() ? defaultFont() : cmd.font;
+    EachSegment(Place(cmd, font->second.font.get(), box), [&](const Segment& seg, float, float) {
+        if (const auto it = glyphs_.find(std::make_tuple(fontKey, size, seg.text));
+            it != glyphs_.end()) {
+            it->second.lastFrame = frame_;
+        }
     });
 }
 

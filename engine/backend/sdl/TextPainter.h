@@ -25,6 +25,9 @@ public:
     explicit TextPainter(SDL_Renderer* renderer);
     /// Draws one text command mapped through `box` (design -> output pixels).
     void Draw(const TextCommand& text, const Letterbox& box);
+    /// Counts the texts `text` shows as on screen this frame, though not drawn again (kept by a
+    /// partial repaint), so that they stay; opens and renders nothing.
+    void Keep(const TextCommand& text, const Letterbox& box);
     /// Where Draw would put ink for `text`, in design pixels with a little room for glyphs
     /// that overhang their advance; false when that cannot be known (no font).
     bool Extent(const TextCommand& text, const Letterbox& box, DrawRect& extent);
@@ -46,10 +49,13 @@ public:
     std::vector<Line> Layout(const TextCommand& text, TTF_Font* font, int wrapWidth);
     /// The font at a pixel size, or null (reported once) when the file cannot be used.
     TTF_Font* Font(const std::string& file, int pixelSize);
-    /// Counts a frame: texts and font sizes not drawn for two seconds are dropped.
+    /// Counts a frame: texts and font sizes not drawn for two seconds are dropped, and at once
+    /// a text that was on screen in one frame only (a step of a scaling animation).
     void BeginFrame();
     /// Number of font sizes held open.
     size_t openFonts() const { return fonts_.size(); }
+    /// Number of rendered texts held.
+    size_t renderedTexts() const { return glyphs_.size(); }
 
 private:
     struct FontDeleter {
@@ -63,6 +69,7 @@ private:
         int w = 0;
         int h = 0;
         uint64_t lastUse = 0;
+        uint64_t firstFrame = 0;
         uint64_t lastFrame = 0;
     };
 
