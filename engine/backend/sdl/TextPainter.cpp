@@ -225,6 +225,7 @@ TextPainter::Glyphs* TextPainter::Render(TTF_Font* font, const std::string& font
     glyphs.h = h;
     glyphs.lastUse = clock_;
     glyphs.firstFrame = frame_;
+    renderedIn_ = frame_;
     glyphs.lastFrame = frame_;
     Evict();
     return &glyphs_[key];

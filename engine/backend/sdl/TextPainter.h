@@ -28,6 +28,9 @@ public:
     /// Counts the texts `text` shows as on screen this frame, though not drawn again (kept by a
     /// partial repaint), so that they stay; opens and renders nothing.
     void Keep(const TextCommand& text, const Letterbox& box);
+    /// Whether Keep has anything to do this frame: a text was rendered in the last frame or
+    /// this one, or the texts on screen are due to count as drawn (every half second).
+    bool keepDue() const { return renderedIn_ + 1 >= frame_ || frame_ % 30 == 29; }
     /// Where Draw would put ink for `text`, in design pixels with a little room for glyphs
     /// that overhang their advance; false when that cannot be known (no font).
     bool Extent(const TextCommand& text, const Letterbox& box, DrawRect& extent);
@@ -109,6 +112,7 @@ private:
     std::map<std::tuple<std::string, int, std::string>, Glyphs> glyphs_;
     uint64_t clock_ = 0;
     uint64_t frame_ = 0;
+    uint64_t renderedIn_ = 0;  ///< the last frame that rendered a text
 };
 
 }  // namespace Orlek::Engine
