@@ -226,18 +226,46 @@ TextPainter::Glyphs* TextPainter::Render(TTF_Font* font, const std::string& font
     glyphs.lastUse = clock_;
     glyphs.firstFrame = frame_;
     renderedIn_ = frame_;
+    ++renders_;
     glyphs.lastFrame = frame_;
     Evict();
     return &glyphs_[key];
 }
 
+size_t TextPainter::renderedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, glyphs] : glyphs_) {
+        bytes += static_cast<size_t>(glyphs.w) * static_cast<size_t>(glyphs.h) * 4u;
+    }
+    return bytes;
+}
+
 void TextPainter::BeginFrame() {
     ++frame_;
     // A popup growing in draws each text at a new size every frame, a whole screen's worth
-    // of pixels over its opening: those sizes go once a frame has shown them no more.
-    std::erase_if(glyphs_, [&](const auto& e) {
-        return e.second.firstFrame == e.second.lastFrame && e.second.lastFrame + 1 < frame_;
-    });
+    // of pixels over its opening: beyond a little room, the texts shown in one frame only and
+    // not since go, the longest unused first. A pulsing caption's few sizes fit in the room.
+    constexpr size_t kStepBytes = 1u << 20;
+    std::vector<std::pair<uint64_t, decltype(glyphs_)::iterator>> steps;
+    size_t stepBytes = 0;
+    for (auto it = glyphs_.begin(); it != glyphs_.end(); ++it) {
+        const Glyphs& g = it->second;
+        if (g.firstFrame == g.lastFrame && g.lastFrame + 1 < frame_) {
+            steps.emplace_back(g.lastUse, it);
+            stepBytes += static_cast<size_t>(g.w) * static_cast<size_t>(g.h) * 4u;
+        }
+    }
+    if (stepBytes > kStepBytes) {
+        std::sort(steps.begin(), steps.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [lastUse, it] : steps) {
+            if (stepBytes <= kStepBytes) {
+                break;
+            }
+            stepBytes -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4u;
+            glyphs_.erase(it);
+        }
+    }
     if (frame_ % 30 != 0) {
         return;
     }

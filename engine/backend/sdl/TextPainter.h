@@ -53,12 +53,15 @@ public:
     /// The font at a pixel size, or null (reported once) when the file cannot be used.
     TTF_Font* Font(const std::string& file, int pixelSize);
     /// Counts a frame: texts and font sizes not drawn for two seconds are dropped, and at once
-    /// a text that was on screen in one frame only (a step of a scaling animation).
+    /// texts that were on screen in one frame only (the steps of a scaling animation) beyond
+    /// a MiB of them.
     void BeginFrame();
     /// Number of font sizes held open.
     size_t openFonts() const { return fonts_.size(); }
-    /// Number of rendered texts held.
-    size_t renderedTexts() const { return glyphs_.size(); }
+    /// Pixel bytes of the rendered texts held.
+    size_t renderedBytes() const;
+    /// Texts rendered so far (for tests of the caching).
+    int renders() const { return renders_; }
 
 private:
     struct FontDeleter {
@@ -113,6 +116,7 @@ private:
     uint64_t clock_ = 0;
     uint64_t frame_ = 0;
     uint64_t renderedIn_ = 0;  ///< the last frame that rendered a text
+    int renders_ = 0;
 };
 
 }  // namespace Orlek::Engine
