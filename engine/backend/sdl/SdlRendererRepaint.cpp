@@ -261,10 +261,14 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Whatever is on screen stays cached, drawn this frame or not (kept or composed).
+    const bool keepTexts = clipped && text_.keepDue();
     for (size_t i = 0; i < frame.commands.size(); ++i) {
         const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
         if (quad != nullptr && quad->sprite && used[i].w > 0) {
             textures_.Touch(*quad->sprite, used[i].w, used[i].h);
+        } else if (const auto* text = std::get_if<TextCommand>(&frame.commands[i]);
+                   text != nullptr && keepTexts) {
+            text_.Keep(*text, box_);
         }
     }
     standIns_ = static_cast<int>(std::count(standIn.begin(), standIn.end(), true));

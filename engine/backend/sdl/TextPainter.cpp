@@ -224,13 +224,48 @@ TextPainter::Glyphs* TextPainter::Render(TTF_Font* font, const std::string& font
     glyphs.w = w;
     glyphs.h = h;
     glyphs.lastUse = clock_;
+    glyphs.firstFrame = frame_;
+    renderedIn_ = frame_;
+    ++renders_;
     glyphs.lastFrame = frame_;
     Evict();
     return &glyphs_[key];
 }
 
+size_t TextPainter::renderedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, glyphs] : glyphs_) {
+        bytes += static_cast<size_t>(glyphs.w) * static_cast<size_t>(glyphs.h) * 4u;
+    }
+    return bytes;
+}
+
 void TextPainter::BeginFrame() {
     ++frame_;
+    // A popup growing in draws each text at a new size every frame, a whole screen's worth
+    // of pixels over its opening: beyond a little room, the texts shown in one frame only and
+    // not since go, the longest unused first. A pulsing caption's few sizes fit in the room.
+    constexpr size_t kStepBytes = 1u << 20;
+    std::vector<std::pair<uint64_t, decltype(glyphs_)::iterator>> steps;
+    size_t stepBytes = 0;
+    for (auto it = glyphs_.begin(); it != glyphs_.end(); ++it) {
+        const Glyphs& g = it->second;
+        if (g.firstFrame == g.lastFrame && g.lastFrame + 1 < frame_) {
+            steps.emplace_back(g.lastUse, it);
+            stepBytes += static_cast<size_t>(g.w) * static_cast<size_t>(g.h) * 4u;
+        }
+    }
+    if (stepBytes > kStepBytes) {
+        std::sort(steps.begin(), steps.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [lastUse, it] : steps) {
+            if (stepBytes <= kStepBytes) {
+                break;
+            }
+            stepBytes -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4u;
+            glyphs_.erase(it);
+        }
+    }
     if (frame_ % 30 != 0) {
         return;
     }
@@ -278,6 +313,26 @@ void TextPainter::Draw(const TextCommand& cmd, const Letterbox& box) {
         const SDL_FRect dst{std::round(x + static_cast<float>(seg.x)), std::round(y),
                             static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
         SDL_RenderCopyF(renderer_, glyphs->texture.get(), nullptr, &dst);
+    });
+}
+
+void TextPainter::Keep(const TextCommand& cmd, const Letterbox& box) {
+    if (cmd.text.empty() || cmd.color.a <= 0.0f) {
+        return;
+    }
+    const int size = static_cast<int>(std::lround(cmd.fontSize * box.scale));
+    const std::string path = cmd.font.empty() ? defaultFont() : Application::ContentPath(cmd.font);
+    const auto font = fonts_.find(std::make_pair(path, size));
+    if (size < 1 || font == fonts_.end()) {
+        return;
+    }
+    font->second.lastFrame = frame_;
+    const std::string fontKey = cmd.font.empty() ? defaultFont() : cmd.font;
+    EachSegment(Place(cmd, font->second.font.get(), box), [&](const Segment& seg, float, float) {
+        if (const auto it = glyphs_.find(std::make_tuple(fontKey, size, seg.text));
+            it != glyphs_.end()) {
+            it->second.lastFrame = frame_;
+        }
     });
 }
 

@@ -25,6 +25,12 @@ public:
     explicit TextPainter(SDL_Renderer* renderer);
     /// Draws one text command mapped through `box` (design -> output pixels).
     void Draw(const TextCommand& text, const Letterbox& box);
+    /// Counts the texts `text` shows as on screen this frame, though not drawn again (kept by a
+    /// partial repaint), so that they stay; opens and renders nothing.
+    void Keep(const TextCommand& text, const Letterbox& box);
+    /// Whether Keep has anything to do this frame: a text was rendered in the last frame or
+    /// this one, or the texts on screen are due to count as drawn (every half second).
+    bool keepDue() const { return renderedIn_ + 1 >= frame_ || frame_ % 30 == 29; }
     /// Where Draw would put ink for `text`, in design pixels with a little room for glyphs
     /// that overhang their advance; false when that cannot be known (no font).
     bool Extent(const TextCommand& text, const Letterbox& box, DrawRect& extent);
@@ -46,10 +52,16 @@ public:
     std::vector<Line> Layout(const TextCommand& text, TTF_Font* font, int wrapWidth);
     /// The font at a pixel size, or null (reported once) when the file cannot be used.
     TTF_Font* Font(const std::string& file, int pixelSize);
-    /// Counts a frame: texts and font sizes not drawn for two seconds are dropped.
+    /// Counts a frame: texts and font sizes not drawn for two seconds are dropped, and at once
+    /// texts that were on screen in one frame only (the steps of a scaling animation) beyond
+    /// a MiB of them.
     void BeginFrame();
     /// Number of font sizes held open.
     size_t openFonts() const { return fonts_.size(); }
+    /// Pixel bytes of the rendered texts held.
+    size_t renderedBytes() const;
+    /// Texts rendered so far (for tests of the caching).
+    int renders() const { return renders_; }
 
 private:
     struct FontDeleter {
@@ -63,6 +75,7 @@ private:
         int w = 0;
         int h = 0;
         uint64_t lastUse = 0;
+        uint64_t firstFrame = 0;
         uint64_t lastFrame = 0;
     };
 
@@ -102,6 +115,8 @@ private:
     std::map<std::tuple<std::string, int, std::string>, Glyphs> glyphs_;
     uint64_t clock_ = 0;
     uint64_t frame_ = 0;
+    uint64_t renderedIn_ = 0;  ///< the last frame that rendered a text
+    int renders_ = 0;
 };
 
 }  // namespace Orlek::Engine

@@ -103,6 +103,39 @@ TEST(TextLayout, ScalingTextDoesNotKeepEverySizeOpen) {
     EXPECT_GT(rig.picture.painter().text().openFonts(), 0u);
 }
 
+// A card growing in shows its texts at a new size every frame; only a little of those is kept,
+// while what stays on screen is, including a text that partial repaints leave alone while
+// something moves beside it.
+TEST(TextLayout, SizesOfAGrowingTextGoButTextsOnScreenStay) {
+    SceneRig rig(1080, 1920);
+    GameObject* canvas = rig.MakeCanvas("Canvas");
+    Text* still = rig.UiText("Still", canvas, {540.0f, 1700.0f}, {600.0f, 120.0f});
+    still->SetText("Moves");
+    Text* growing = rig.UiText("Growing", canvas, {540.0f, 600.0f}, {1000.0f, 400.0f});
+    growing->SetText("Level 1, the farm");
+    growing->fontSize = 120.0f;
+    Image* mover = rig.UiImage("Mover", canvas, {200.0f, 1200.0f}, {100.0f, 100.0f});
+    TextPainter& text = rig.picture.painter().text();
+    for (int frame = 0; frame < 24; ++frame) {
+        const float s = 0.4f + 0.03f * static_cast<float>(frame);  // a new font size each frame
+        growing->transform()->SetLocalScale({s, s, 1.0f});
+        rig.Draw();
+        ASSERT_LE(text.renderedBytes(), 4u << 20) << "frame " << frame;
+    }
+    // Held at its last size; only the mover moves, far from both texts, for a while.
+    for (int frame = 0; frame < 150; ++frame) {
+        mover->transform()->SetLocalPosition(
+            {-300.0f + 2.0f * static_cast<float>(frame), -200.0f, 0.0f});
+        rig.Draw();
+    }
+    // Both texts on screen are still held, longer than a text nobody draws would be: drawing
+    // everything again renders nothing.
+    const int renders = text.renders();
+    rig.picture.painter().Invalidate();
+    rig.Draw();
+    EXPECT_EQ(text.renders(), renders);
+}
+
 TEST(TextureCache, SteadySpritesRasteriseOnceAndScaleTweensOnlyAFewTimes) {
     SceneRig rig;
     SpriteRenderer* r = rig.WorldSprite("Red", "square_red.svg", {});
