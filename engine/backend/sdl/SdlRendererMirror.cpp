@@ -1,0 +1,162 @@
+// Mirror images drawn scaled (reflections in the water): the stretch SDL's software flip makes,
+// mirrored in a kept scratch picture and blended without the flip's temporary pictures.
+#include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "engine/backend/sdl/SdlRenderer.h"
+
+namespace Orlek::Engine {
+
+SDL_Surface* SdlRenderer::DirectTarget(SDL_Rect& rect) const {
+    SDL_Surface* surface = DirectOutput();
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Rect bounds{0, 0, surface->w, surface->h};
+    bool inside = true;
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        inside = SDL_IntersectRect(&bounds, &clip, &bounds) == SDL_TRUE;
+    }
+    if (!inside || SDL_IntersectRect(&rect, &bounds, &rect) != SDL_TRUE) {
+        rect.w = 0;
+        rect.h = 0;
+    }
+    // What is queued lands first, as it would before SDL's own drawing.
+    SDL_RenderFlush(renderer_);
+    return surface;
+}
+
+bool SdlRenderer::DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* texture,
+                                      const SDL_Rect& src, const SDL_FRect& dst, int flip) {
+    // SDL's software flip makes two pictures of the drawn size on every draw (the stretched
+    // one and its mirror image) and blends the mirror image with a slow blitter. The same
+    // stretch of the raster's own pixels, mirrored in a picture kept for it, is the same
+    // picture, blended with SDL's arithmetic.
+    const int w = static_cast<int>(dst.w);
+    const int h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0 || w > TextureCache::kMaxRasterSide || h > TextureCache::kMaxRasterSide) {
+        return false;
+    }
+    SDL_Surface* pixels = textures_.Pixels(*quad.sprite, texture);
+    if (pixels == nullptr) {
+        return false;
+    }
+    if (!mirrorScratch_ || w > mirrorScratch_->w || h > mirrorScratch_->h) {
+        // Grown in steps, so that a picture growing a pixel a frame does not remake it.
+        const auto grown = [](int need, int had) {
+            return std::min(std::max(had, (need + 63) / 64 * 64), TextureCache::kMaxRasterSide);
+        };
+        const int sw = grown(w, mirrorScratch_ ? mirrorScratch_->w : 0);
+        const int sh = grown(h, mirrorScratch_ ? mirrorScratch_->h : 0);
+        mirrorScratch_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888));
+        mirrorTexture_.reset();
+        if (!mirrorScratch_) {
+            return false;
+        }
+    }
+    SDL_Rect shown{0, 0, w, h};
+    if (SDL_SoftStretchLinear(pixels, &src, mirrorScratch_.get(), &shown) != 0) {
+        return false;
+    }
+    auto* mirrored = static_cast<Uint32*>(mirrorScratch_->pixels);
+    const int pitch = mirrorScratch_->pitch / 4;
+    TextureCache::Mirror(mirrored, pitch, w, h, flip);
+    const SDL_Color mod{Color::ToByte(quad.color.r), Color::ToByte(quad.color.g),
+                        Color::ToByte(quad.color.b), Color::ToByte(quad.color.a)};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    // As SDL places a copy: the corner truncated, the size the stretched picture's.
+    SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+    const SDL_Rect drawn = at;
+    const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    if (blend == SDL_BLENDMODE_BLEND && modulated) {
+        // SDL blends a tinted or see-through copy one pixel at a time.
+        if (SDL_Surface* output = DirectTarget(at)) {
+            if (at.w > 0 && at.h > 0) {
+                BlendModulated(mirrored + (at.y - drawn.y) * pitch + (at.x - drawn.x), pitch,
+                               output, at, mod);
+            }
+            return true;
+        }
+    }
+    if (!mirrorTexture_) {
+        mirrorTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, mirrorScratch_->w,
+                                               mirrorScratch_->h));
+    }
+    if (!mirrorTexture_ ||
+        SDL_UpdateTexture(mirrorTexture_.get(), &shown, mirrored, mirrorScratch_->pitch) != 0) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(mirrorTexture_.get(), blend);
+    SDL_SetTextureColorMod(mirrorTexture_.get(), mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(mirrorTexture_.get(), mod.a);
+    const SDL_FRect to{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, mirrorTexture_.get(), &shown, &to);
+    return true;
+}
+
+void SdlRenderer::BlendModulated(const Uint32* from, int pitch, SDL_Surface* output,
+                                 const SDL_Rect& at, SDL_Color mod) {
+    // SDL's blend of a modulated ARGB picture onto RGB pixels, channel by channel: the source
+    // tinted and its alpha scaled by the modulation, the colour multiplied by that alpha, and
+    // what is there by the rest, each product divided by 255 and rounded down. x / 255 is
+    // (x + 1 + (x >> 8)) >> 8 for every product of two bytes.
+    const auto div255 = [](uint32_t x) { return (x + 1u + (x >> 8)) >> 8; };
+    const auto blend = [&](uint32_t s, uint32_t d) {
+        const uint32_t a = div255((s >> 24) * mod.a);
+        const auto channel = [&](int shift, uint32_t m) {
+            const uint32_t c = div255(div255(((s >> shift) & 0xffu) * m) * a);
+            return (c + div255((255u - a) * ((d >> shift) & 0xffu))) << shift;
+        };
+        return channel(16, mod.r) | channel(8, mod.g) | channel(0, mod.b);
+    };
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const auto s16 = [](Uint8 v) { return static_cast<short>(v); };
+    const __m128i tint = _mm_set_epi16(s16(mod.a), s16(mod.r), s16(mod.g), s16(mod.b), s16(mod.a),
+                                       s16(mod.r), s16(mod.g), s16(mod.b));
+    const __m128i noTop = _mm_set1_epi32(0x00ffffff);
+    const auto div8 = [&](__m128i x) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    // Two pixels in eight 16-bit lanes (b, g, r, a each).
+    const auto blend2 = [&](__m128i s, __m128i d) {
+        const __m128i tinted = div8(_mm_mullo_epi16(s, tint));
+        const __m128i alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xff), 0xff);  // a a a a per pixel
+        const __m128i colour = div8(_mm_mullo_epi16(tinted, alpha));
+        const __m128i kept = div8(_mm_mullo_epi16(_mm_sub_epi16(full, alpha), d));
+        return _mm_add_epi16(colour, kept);
+    };
+#endif
+    for (int y = 0; y < at.h; ++y) {
+        const Uint32* s = from + static_cast<std::ptrdiff_t>(y) * pitch;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output->pixels) +
+                                            static_cast<std::ptrdiff_t>(at.y + y) * output->pitch) +
+                  at.x;
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= at.w; x += 4) {
+            const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+            const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+            const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                             _mm_and_si128(_mm_packus_epi16(lo, hi), noTop));
+        }
+#endif
+        for (; x < at.w; ++x) {
+            d[x] = blend(s[x], d[x]);
+        }
+    }
+}
+
+}  // namespace Orlek::Engine
