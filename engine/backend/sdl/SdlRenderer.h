@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/sdl/LinearStretch.h"
 #include "engine/backend/sdl/StaticPicture.h"
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -229,10 +230,13 @@ private:
     struct TextureFree {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
-    /// Where DrawStretchedMirror stretches and mirrors, and its copy to draw from when it
-    /// cannot blend straight onto the output.
-    std::unique_ptr<SDL_Surface, SurfaceFree> mirrorScratch_;
+    /// DrawStretchedMirror's stretch, a row of its mirror image, and the whole mirror image
+    /// for SDL to blend when it cannot be blended straight onto the output.
+    LinearStretch mirrorStretch_;
+    std::vector<Uint32> mirrorRow_;
     std::unique_ptr<SDL_Texture, TextureFree> mirrorTexture_;
+    int mirrorTextureW_ = 0;
+    int mirrorTextureH_ = 0;
     bool veiled_ = false;            ///< the output shows beneathVeil_ under veil_
     std::vector<DrawCommand> veil_;  ///< the see-through fills last shown over it
     DrawList underVeil_;             ///< the commands of a veiled frame beneath its veil

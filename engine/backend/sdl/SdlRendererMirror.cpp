@@ -1,5 +1,5 @@
 // Mirror images drawn scaled (reflections in the water): the stretch SDL's software flip makes,
-// mirrored in a kept scratch picture and blended without the flip's temporary pictures.
+// worked out only where it shows and blended without the flip's temporary pictures.
 #include <algorithm>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -34,65 +34,70 @@ bool SdlRenderer::DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* text
                                       const SDL_Rect& src, const SDL_FRect& dst, int flip) {
     // SDL's software flip makes two pictures of the drawn size on every draw (the stretched
     // one and its mirror image) and blends the mirror image with a slow blitter. The same
-    // stretch of the raster's own pixels, mirrored in a picture kept for it, is the same
-    // picture, blended with SDL's arithmetic.
+    // stretch of the raster's own pixels, made only where it shows and blended with SDL's
+    // arithmetic, gives the same pixels.
     const int w = static_cast<int>(dst.w);
     const int h = static_cast<int>(dst.h);
     if (w <= 0 || h <= 0 || w > TextureCache::kMaxRasterSide || h > TextureCache::kMaxRasterSide) {
         return false;
     }
     SDL_Surface* pixels = textures_.Pixels(*quad.sprite, texture);
-    if (pixels == nullptr) {
+    if (pixels == nullptr || !mirrorStretch_.Prepare(pixels, src, w, h)) {
         return false;
     }
-    if (!mirrorScratch_ || w > mirrorScratch_->w || h > mirrorScratch_->h) {
-        // Grown in steps, so that a picture growing a pixel a frame does not remake it.
-        const auto grown = [](int need, int had) {
-            return std::min(std::max(had, (need + 63) / 64 * 64), TextureCache::kMaxRasterSide);
-        };
-        const int sw = grown(w, mirrorScratch_ ? mirrorScratch_->w : 0);
-        const int sh = grown(h, mirrorScratch_ ? mirrorScratch_->h : 0);
-        mirrorScratch_.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888));
-        mirrorTexture_.reset();
-        if (!mirrorScratch_) {
-            return false;
+    const bool acrossFlipped = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    const bool downFlipped = (flip & SDL_FLIP_VERTICAL) != 0;
+    // Row `y` of the mirror image, columns [x0, x1), into `out`.
+    const auto mirroredRow = [&](int y, int x0, int x1, Uint32* out) {
+        const int from = acrossFlipped ? w - x1 : x0;
+        mirrorStretch_.Row(downFlipped ? h - 1 - y : y, from, from + (x1 - x0), out);
+        if (acrossFlipped) {
+            std::reverse(out, out + (x1 - x0));
         }
-    }
-    SDL_Rect shown{0, 0, w, h};
-    if (SDL_SoftStretchLinear(pixels, &src, mirrorScratch_.get(), &shown) != 0) {
-        return false;
-    }
-    auto* mirrored = static_cast<Uint32*>(mirrorScratch_->pixels);
-    const int pitch = mirrorScratch_->pitch / 4;
-    TextureCache::Mirror(mirrored, pitch, w, h, flip);
+    };
     const SDL_Color mod{Color::ToByte(quad.color.r), Color::ToByte(quad.color.g),
                         Color::ToByte(quad.color.b), Color::ToByte(quad.color.a)};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
-    // As SDL places a copy: the corner truncated, the size the stretched picture's.
-    SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
-    const SDL_Rect drawn = at;
     const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
     if (blend == SDL_BLENDMODE_BLEND && modulated) {
-        // SDL blends a tinted or see-through copy one pixel at a time.
+        // As SDL places a copy: the corner truncated, the size the stretched picture's.
+        const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+        SDL_Rect at = drawn;
         if (SDL_Surface* output = DirectTarget(at)) {
-            if (at.w > 0 && at.h > 0) {
-                BlendModulated(mirrored + (at.y - drawn.y) * pitch + (at.x - drawn.x), pitch,
-                               output, at, mod);
+            mirrorRow_.resize(static_cast<size_t>(std::max(at.w, 0)));
+            for (int y = at.y; y < at.y + at.h; ++y) {
+                mirroredRow(y - drawn.y, at.x - drawn.x, at.x - drawn.x + at.w, mirrorRow_.data());
+                BlendModulated(mirrorRow_.data(), 0, output, {at.x, y, at.w, 1}, mod);
             }
             return true;
         }
     }
-    if (!mirrorTexture_) {
+    // Else SDL blends it, from a texture that holds the whole mirror image.
+    if (!mirrorTexture_ || w > mirrorTextureW_ || h > mirrorTextureH_) {
+        // Grown in steps, so that a picture growing a pixel a frame does not remake it.
+        const auto grown = [](int need, int had) {
+            return std::min(std::max(had, (need + 63) / 64 * 64), TextureCache::kMaxRasterSide);
+        };
+        mirrorTextureW_ = grown(w, mirrorTexture_ ? mirrorTextureW_ : 0);
+        mirrorTextureH_ = grown(h, mirrorTexture_ ? mirrorTextureH_ : 0);
         mirrorTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STREAMING, mirrorScratch_->w,
-                                               mirrorScratch_->h));
+                                               SDL_TEXTUREACCESS_STREAMING, mirrorTextureW_,
+                                               mirrorTextureH_));
+        if (!mirrorTexture_) {
+            return false;
+        }
     }
-    if (!mirrorTexture_ ||
-        SDL_UpdateTexture(mirrorTexture_.get(), &shown, mirrored, mirrorScratch_->pitch) != 0) {
+    const SDL_Rect shown{0, 0, w, h};
+    void* into = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(mirrorTexture_.get(), &shown, &into, &pitch) != 0) {
         return false;
     }
+    for (int y = 0; y < h; ++y) {
+        mirroredRow(y, 0, w, reinterpret_cast<Uint32*>(static_cast<Uint8*>(into) + y * pitch));
+    }
+    SDL_UnlockTexture(mirrorTexture_.get());
     SDL_SetTextureBlendMode(mirrorTexture_.get(), blend);
     SDL_SetTextureColorMod(mirrorTexture_.get(), mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(mirrorTexture_.get(), mod.a);

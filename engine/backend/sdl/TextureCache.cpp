@@ -97,7 +97,6 @@ TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, s
         copy = {};
     }
     entry.pixels.reset();
-    entry.pixelsAsked = false;
     entry.texture.reset(texture);
     entry.bytes = bytes;
     entry.lastUse = clock_;
@@ -361,8 +360,7 @@ SDL_Surface* TextureCache::Pixels(const Sprite& sprite, SDL_Texture* texture) {
     if (entry == nullptr) {
         return nullptr;
     }
-    if (entry->pixels || !entry->pixelsAsked || DrawingIntoTarget()) {
-        entry->pixelsAsked = true;
+    if (entry->pixels || DrawingIntoTarget()) {
         return entry->pixels.get();
     }
     int w = 0;

@@ -72,8 +72,8 @@ public:
     SDL_Texture* Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w, int h);
     /// The pixels (ARGB8888) of `texture`, the cached raster of this sprite at its size, kept
     /// and dropped with it, to be stretched and mirrored as SDL's flip does it; null when
-    /// `texture` is not the cached one, when they cannot be read (outside the screen's target),
-    /// or the first time they are asked for (a raster drawn so once is not worth a copy).
+    /// `texture` is not the cached one or when they cannot be read (while drawing into a
+    /// target). Reading them back costs less than one of SDL's scaled flips.
     SDL_Surface* Pixels(const Sprite& sprite, SDL_Texture* texture);
     /// Mirrors `w` x `h` pixels in place (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL),
     /// rows `pitch` pixels apart.
@@ -106,7 +106,6 @@ private:
         };
         Mirror flipped[3];
         std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;  ///< see Pixels
-        bool pixelsAsked = false;
     };
     using Key = std::tuple<std::string, int, int>;
 

@@ -1,0 +1,50 @@
+// Rows of a picture stretched with filtering, pixel for pixel as SDL's software renderer
+// stretches it, for any part of the stretched picture.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Orlek::Engine {
+
+/// The part `src` of an ARGB picture stretched to `w` x `h` with the pixels SDL_SoftStretchLinear
+/// gives (its SSE2 arithmetic: 7-bit fractions, the vertical blend kept whole and the result
+/// rounded down once), made one row and any run of columns at a time, so that only what shows
+/// is worked out. The source must be at least 2 x 2 pixels.
+class LinearStretch {
+public:
+    /// Sets up the stretch (kept buffers are reused); false when it cannot be made this way
+    /// (a source under 2 x 2, a part outside the picture, a size too large).
+    bool Prepare(const SDL_Surface* from, const SDL_Rect& src, int w, int h);
+    /// Columns [x0, x1) of row `y` of the stretched picture, into `out` (after a Prepare that
+    /// succeeded).
+    void Row(int y, int x0, int x1, Uint32* out);
+
+private:
+    /// Where destination pixels fall in the source along one side.
+    struct Axis {
+        int64_t start = 0;
+        int step = 0;
+        int leftPad = 0;
+        int rightPad = 0;
+        int srcN = 0;
+        int dstN = 0;
+        Axis() = default;
+        Axis(int srcN, int dstN);
+        /// The source pixel before destination pixel `i`, and the weight of the one after it
+        /// (0 to 128).
+        void At(int i, int& index, int& frac) const;
+    };
+
+    const Uint8* pixels_ = nullptr;  ///< the source part's first pixel
+    int pitch_ = 0;                  ///< bytes
+    Axis across_;
+    Axis down_;
+    std::vector<uint16_t> vertical_;  ///< a row's source pixels blended vertically (b, g, r, a)
+    std::vector<int> index_;          ///< per column of the run: its source pixel
+    std::vector<int> frac_;
+};
+
+}  // namespace Orlek::Engine
