@@ -65,6 +65,15 @@ bool LinearStretch::Prepare(const SDL_Surface* from, const SDL_Rect& src, int w,
               static_cast<ptrdiff_t>(src.x) * 4;
     across_ = Axis(src.w, w);
     down_ = Axis(src.h, h);
+    // The same for every row: where each column falls, and its two weights side by side.
+    index_.resize(static_cast<size_t>(w));
+    weights_.resize(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        int right = 0;
+        across_.At(x, index_[static_cast<size_t>(x)], right);
+        weights_[static_cast<size_t>(x)] =
+            (static_cast<uint32_t>(right) << 16) | static_cast<uint32_t>(kOne - right);
+    }
     return true;
 }
 
@@ -90,14 +99,11 @@ void LinearStretch::Row(int y, int x0, int x1, Uint32* out) {
             ? upper
             : reinterpret_cast<const Uint32*>(pixels_ + static_cast<ptrdiff_t>(row + 1) * pitch_);
     const int n = x1 - x0;
-    index_.resize(static_cast<size_t>(n));
-    frac_.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        across_.At(x0 + i, index_[static_cast<size_t>(i)], frac_[static_cast<size_t>(i)]);
-    }
+    const int* index = index_.data() + x0;
+    const uint32_t* weights = weights_.data() + x0;
     // Each source column the run reaches, blended vertically once.
-    const int first = index_.front();
-    const int last = index_.back() + 1;
+    const int first = index[0];
+    const int last = index[n - 1] + 1;
     vertical_.resize(static_cast<size_t>(last - first + 1) * 4u);
     const uint32_t keep = static_cast<uint32_t>(kOne - below);
     int c = first;
@@ -105,15 +111,24 @@ void LinearStretch::Row(int y, int x0, int x1, Uint32* out) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i upperWeight = _mm_set1_epi16(static_cast<short>(keep));
     const __m128i lowerWeight = _mm_set1_epi16(static_cast<short>(below));
+    const auto blend = [&](__m128i a, __m128i b) {
+        return _mm_add_epi16(_mm_mullo_epi16(a, upperWeight), _mm_mullo_epi16(b, lowerWeight));
+    };
+    for (; c + 4 <= last + 1; c += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + c));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + c));
+        auto* into = reinterpret_cast<__m128i*>(&vertical_[static_cast<size_t>(c - first) * 4u]);
+        _mm_storeu_si128(into, blend(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)));
+        _mm_storeu_si128(into + 1, blend(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
+    }
     for (; c + 2 <= last + 1; c += 2) {
         const __m128i a =
             _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + c)), zero);
         const __m128i b =
             _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + c)), zero);
-        const __m128i v =
-            _mm_add_epi16(_mm_mullo_epi16(a, upperWeight), _mm_mullo_epi16(b, lowerWeight));
         _mm_storeu_si128(
-            reinterpret_cast<__m128i*>(&vertical_[static_cast<size_t>(c - first) * 4u]), v);
+            reinterpret_cast<__m128i*>(&vertical_[static_cast<size_t>(c - first) * 4u]),
+            blend(a, b));
     }
 #endif
     for (; c <= last; ++c) {
@@ -125,30 +140,39 @@ void LinearStretch::Row(int y, int x0, int x1, Uint32* out) {
         }
     }
     // Then horizontally, rounded down once for both blends.
-    for (int i = 0; i < n; ++i) {
-        const size_t at = static_cast<size_t>(index_[static_cast<size_t>(i)] - first) * 4u;
-        const int right = frac_[static_cast<size_t>(i)];
+    // Then horizontally, rounded down once for both blends.
+    const uint16_t* blended = vertical_.data() - static_cast<ptrdiff_t>(first) * 4;
+    int i = 0;
 #ifdef __SSE2__
-        const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&vertical_[at]));
+    const auto pixel = [&](int k) {
+        const __m128i pair =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(blended + index[k] * 4));
         const __m128i paired = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
-        const __m128i weights = _mm_set1_epi32(static_cast<int>(
-            (static_cast<uint32_t>(right) << 16) | static_cast<uint32_t>(kOne - right)));
-        const __m128i sum = _mm_srli_epi32(_mm_madd_epi16(paired, weights), 2 * kPrecision);
-        const __m128i packed = _mm_packs_epi32(sum, sum);
-        out[i] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+        const __m128i weight = _mm_set1_epi32(static_cast<int>(weights[k]));
+        return _mm_srli_epi32(_mm_madd_epi16(paired, weight), 2 * kPrecision);
+    };
+    for (; i + 2 <= n; i += 2) {
+        const __m128i two = _mm_packs_epi32(pixel(i), pixel(i + 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(two, two));
+    }
+    for (; i < n; ++i) {
+        const __m128i one = _mm_packs_epi32(pixel(i), pixel(i));
+        out[i] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(one, one)));
+    }
 #else
+    for (; i < n; ++i) {
+        const uint16_t* pair = blended + index[i] * 4;
+        const uint32_t right = weights[i] >> 16;
+        const uint32_t left = weights[i] & 0xffffu;
         Uint32 pixel = 0;
         for (int channel = 0; channel < 4; ++channel) {
-            const uint32_t l = vertical_[at + static_cast<size_t>(channel)];
-            const uint32_t r = vertical_[at + 4u + static_cast<size_t>(channel)];
             const uint32_t v =
-                (static_cast<uint32_t>(kOne - right) * l + static_cast<uint32_t>(right) * r) >>
-                (2 * kPrecision);
+                (left * pair[channel] + right * pair[4 + channel]) >> (2 * kPrecision);
             pixel |= (v & 0xffu) << (8 * channel);
         }
         out[i] = pixel;
-#endif
     }
+#endif
 }
 
 }  // namespace Orlek::Engine

@@ -43,8 +43,8 @@ private:
     Axis across_;
     Axis down_;
     std::vector<uint16_t> vertical_;  ///< a row's source pixels blended vertically (b, g, r, a)
-    std::vector<int> index_;          ///< per column of the run: its source pixel
-    std::vector<int> frac_;
+    std::vector<int> index_;          ///< per column: the source pixel before it
+    std::vector<uint32_t> weights_;   ///< per column: the weights of that pixel and the next
 };
 
 }  // namespace Orlek::Engine

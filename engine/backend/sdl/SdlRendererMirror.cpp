@@ -4,10 +4,62 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "engine/backend/sdl/SdlRenderer.h"
 
 namespace Orlek::Engine {
+
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The SSE2 blend below, eight pixels at a time where the processor has AVX2.
+#define TESSALY_AVX2 __attribute__((target("avx2"))) inline
+TESSALY_AVX2 __m256i Div255Avx2(__m256i x) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+TESSALY_AVX2 __m256i BlendAvx2(__m256i s, __m256i d, __m256i tint) {
+    const __m256i tinted = Div255Avx2(_mm256_mullo_epi16(s, tint));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(tinted, 0xff), 0xff);
+    const __m256i colour = Div255Avx2(_mm256_mullo_epi16(tinted, alpha));
+    const __m256i kept =
+        Div255Avx2(_mm256_mullo_epi16(_mm256_sub_epi16(_mm256_set1_epi16(255), alpha), d));
+    return _mm256_add_epi16(colour, kept);
+}
+
+/// Returns how many of the `n` pixels it blended.
+TESSALY_AVX2 int BlendModulatedAvx2(const Uint32* s, Uint32* d, int n, SDL_Color mod) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint = _mm256_setr_epi16(mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r, mod.a,
+                                           mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r, mod.a);
+    const __m256i noTop = _mm256_set1_epi32(0x00ffffff);
+    const __m256i opaqueBits = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+        if (_mm256_testz_si256(sp, opaqueBits) != 0) {
+            continue;  // eight clear pixels leave what is there as it is
+        }
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        const __m256i lo =
+            BlendAvx2(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), tint);
+        const __m256i hi =
+            BlendAvx2(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), tint);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
+                            _mm256_and_si256(_mm256_packus_epi16(lo, hi), noTop));
+    }
+    return x;
+}
+#undef TESSALY_AVX2
+
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+}  // namespace
 
 SDL_Surface* SdlRenderer::DirectTarget(SDL_Rect& rect) const {
     SDL_Surface* surface = DirectOutput();
@@ -129,6 +181,7 @@ void SdlRenderer::BlendModulated(const Uint32* from, int pitch, SDL_Surface* out
     const __m128i tint = _mm_set_epi16(s16(mod.a), s16(mod.r), s16(mod.g), s16(mod.b), s16(mod.a),
                                        s16(mod.r), s16(mod.g), s16(mod.b));
     const __m128i noTop = _mm_set1_epi32(0x00ffffff);
+    const __m128i opaqueBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const auto div8 = [&](__m128i x) {
         return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
     };
@@ -148,9 +201,17 @@ void SdlRenderer::BlendModulated(const Uint32* from, int pitch, SDL_Surface* out
                                             static_cast<std::ptrdiff_t>(at.y + y) * output->pitch) +
                   at.x;
         int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (kAvx2) {
+            x = BlendModulatedAvx2(s, d, at.w, mod);
+        }
+#endif
 #ifdef __SSE2__
         for (; x + 4 <= at.w; x += 4) {
             const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, opaqueBits), zero)) == 0xffff) {
+                continue;  // four clear pixels leave what is there as it is
+            }
             const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
             const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
             const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));

@@ -346,13 +346,18 @@ SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, i
 }
 
 TextureCache::Entry* TextureCache::EntryOf(const Sprite& sprite, SDL_Texture* texture) {
-    int w = 0;
-    int h = 0;
-    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+    if (texture == nullptr) {
         return nullptr;
     }
-    const auto it = entries_.find(KeyOf(sprite, w, h));
-    return it != entries_.end() && it->second.texture.get() == texture ? &it->second : nullptr;
+    // By the texture, among the file's rasters: one may come out a pixel off the size it was
+    // asked for (and is kept under that size).
+    for (auto it = entries_.lower_bound(Key{sprite.path(), 0, 0});
+         it != entries_.end() && std::get<0>(it->first) == sprite.path(); ++it) {
+        if (it->second.texture.get() == texture) {
+            return &it->second;
+        }
+    }
+    return nullptr;
 }
 
 SDL_Surface* TextureCache::Pixels(const Sprite& sprite, SDL_Texture* texture) {
