@@ -52,7 +52,34 @@ void LinearStretch::Axis::At(int i, int& index, int& frac) const {
     frac = static_cast<int>((static_cast<uint32_t>(sum) >> (16 - kPrecision)) & (kOne - 1));
 }
 
-bool LinearStretch::Prepare(const SDL_Surface* from, const SDL_Rect& src, int w, int h) {
+InkRows InkRows::Of(const SDL_Surface* picture) {
+    InkRows ink;
+    ink.first.assign(static_cast<size_t>(picture->h), picture->w);
+    ink.last.assign(static_cast<size_t>(picture->h), -1);
+    const Uint32 alpha = picture->format->Amask;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                            static_cast<ptrdiff_t>(y) * picture->pitch);
+        int x = 0;
+        while (x < picture->w && (row[x] & alpha) == 0) {
+            ++x;
+        }
+        if (x == picture->w) {
+            continue;
+        }
+        int end = picture->w - 1;
+        while ((row[end] & alpha) == 0) {
+            --end;
+        }
+        ink.first[static_cast<size_t>(y)] = x;
+        ink.last[static_cast<size_t>(y)] = end;
+    }
+    return ink;
+}
+
+bool LinearStretch::Prepare(const SDL_Surface* from, const SDL_Rect& src, int w, int h,
+                            const InkRows* ink) {
     const bool valid = from != nullptr && from->format->BytesPerPixel == 4 && src.w >= 2 &&
                        src.h >= 2 && src.x >= 0 && src.y >= 0 && src.x + src.w <= from->w &&
                        src.y + src.h <= from->h && w > 0 && h > 0 && w <= kMaxSide &&
@@ -61,6 +88,11 @@ bool LinearStretch::Prepare(const SDL_Surface* from, const SDL_Rect& src, int w,
         return false;
     }
     pitch_ = from->pitch;
+    src_ = src;
+    ink_ = ink != nullptr && static_cast<int>(ink->first.size()) == from->h &&
+                   static_cast<int>(ink->last.size()) == from->h
+               ? ink
+               : nullptr;
     pixels_ = static_cast<const Uint8*>(from->pixels) + static_cast<ptrdiff_t>(src.y) * pitch_ +
               static_cast<ptrdiff_t>(src.x) * 4;
     across_ = Axis(src.w, w);
@@ -77,27 +109,62 @@ bool LinearStretch::Prepare(const SDL_Surface* from, const SDL_Rect& src, int w,
     return true;
 }
 
+void LinearStretch::SourceRows(int y, int& upper, int& lower, int& below) const {
+    below = 0;
+    if (y < down_.leftPad) {
+        upper = 0;
+        lower = 0;
+    } else if (y >= down_.dstN - down_.rightPad) {
+        upper = down_.srcN - 1;
+        lower = upper;
+    } else {
+        down_.At(y, upper, below);
+        lower = upper + 1;
+    }
+}
+
+bool LinearStretch::Inked(int y, int& x0, int& x1) const {
+    if (x1 <= x0) {
+        return false;
+    }
+    if (ink_ == nullptr) {
+        return true;
+    }
+    int upper = 0;
+    int lower = 0;
+    int below = 0;
+    SourceRows(y, upper, lower, below);
+    const auto at = [&](int row) { return static_cast<size_t>(src_.y + row); };
+    // The inked columns of both rows, within the part, as columns of the part.
+    const int first =
+        std::max(std::min(ink_->first[at(upper)], ink_->first[at(lower)]) - src_.x, 0);
+    const int last =
+        std::min(std::max(ink_->last[at(upper)], ink_->last[at(lower)]) - src_.x, src_.w - 1);
+    if (first > last) {
+        return false;
+    }
+    // A column blends its source pixel and the next: clear when both lie outside the ink.
+    const int* index = index_.data();
+    x0 = static_cast<int>(
+        std::partition_point(index + x0, index + x1, [&](int i) { return i + 1 < first; }) - index);
+    x1 = static_cast<int>(
+        std::partition_point(index + x0, index + x1, [&](int i) { return i <= last; }) - index);
+    return x0 < x1;
+}
+
 void LinearStretch::Row(int y, int x0, int x1, Uint32* out) {
     if (x1 <= x0) {
         return;
     }
     // The two source rows and the weight of the lower one; padding rows repeat an edge row.
-    int row = 0;
+    int top = 0;
+    int bottom = 0;
     int below = 0;
-    if (y < down_.leftPad) {
-        row = 0;
-    } else if (y >= down_.dstN - down_.rightPad) {
-        row = down_.srcN - 1;
-    } else {
-        down_.At(y, row, below);
-    }
-    const bool padded = y < down_.leftPad || y >= down_.dstN - down_.rightPad;
+    SourceRows(y, top, bottom, below);
     const auto* upper =
-        reinterpret_cast<const Uint32*>(pixels_ + static_cast<ptrdiff_t>(row) * pitch_);
+        reinterpret_cast<const Uint32*>(pixels_ + static_cast<ptrdiff_t>(top) * pitch_);
     const auto* lower =
-        padded
-            ? upper
-            : reinterpret_cast<const Uint32*>(pixels_ + static_cast<ptrdiff_t>(row + 1) * pitch_);
+        reinterpret_cast<const Uint32*>(pixels_ + static_cast<ptrdiff_t>(bottom) * pitch_);
     const int n = x1 - x0;
     const int* index = index_.data() + x0;
     const uint32_t* weights = weights_.data() + x0;

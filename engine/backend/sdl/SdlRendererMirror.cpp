@@ -93,8 +93,8 @@ bool SdlRenderer::DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* text
     if (w <= 0 || h <= 0 || w > TextureCache::kMaxRasterSide || h > TextureCache::kMaxRasterSide) {
         return false;
     }
-    SDL_Surface* pixels = textures_.Pixels(*quad.sprite, texture);
-    if (pixels == nullptr || !mirrorStretch_.Prepare(pixels, src, w, h)) {
+    const RasterPixels* pixels = textures_.Pixels(*quad.sprite, texture);
+    if (pixels == nullptr || !mirrorStretch_.Prepare(pixels->surface, src, w, h, &pixels->ink)) {
         return false;
     }
     const bool acrossFlipped = (flip & SDL_FLIP_HORIZONTAL) != 0;
@@ -119,8 +119,20 @@ bool SdlRenderer::DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* text
         if (SDL_Surface* output = DirectTarget(at)) {
             mirrorRow_.resize(static_cast<size_t>(std::max(at.w, 0)));
             for (int y = at.y; y < at.y + at.h; ++y) {
-                mirroredRow(y - drawn.y, at.x - drawn.x, at.x - drawn.x + at.w, mirrorRow_.data());
-                BlendModulated(mirrorRow_.data(), 0, output, {at.x, y, at.w, 1}, mod);
+                // The stretched picture's row and columns that show here; clear ones are left.
+                const int row = downFlipped ? h - 1 - (y - drawn.y) : y - drawn.y;
+                const int left = at.x - drawn.x;
+                int x0 = acrossFlipped ? w - (left + at.w) : left;
+                int x1 = x0 + at.w;
+                if (!mirrorStretch_.Inked(row, x0, x1)) {
+                    continue;
+                }
+                mirrorStretch_.Row(row, x0, x1, mirrorRow_.data());
+                if (acrossFlipped) {
+                    std::reverse(mirrorRow_.data(), mirrorRow_.data() + (x1 - x0));
+                }
+                const int x = drawn.x + (acrossFlipped ? w - x1 : x0);
+                BlendModulated(mirrorRow_.data(), 0, output, {x, y, x1 - x0, 1}, mod);
             }
             return true;
         }

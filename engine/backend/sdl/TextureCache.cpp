@@ -360,7 +360,7 @@ TextureCache::Entry* TextureCache::EntryOf(const Sprite& sprite, SDL_Texture* te
     return nullptr;
 }
 
-SDL_Surface* TextureCache::Pixels(const Sprite& sprite, SDL_Texture* texture) {
+const RasterPixels* TextureCache::Pixels(const Sprite& sprite, SDL_Texture* texture) {
     Entry* entry = EntryOf(sprite, texture);
     if (entry == nullptr) {
         return nullptr;
@@ -371,18 +371,21 @@ SDL_Surface* TextureCache::Pixels(const Sprite& sprite, SDL_Texture* texture) {
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    std::unique_ptr<SDL_Texture, TextureDeleter> target(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!pixels || !target ||
-        !ReadBack(texture, target.get(), w, h, pixels->pixels, pixels->pitch)) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (pixels == nullptr) {
         return nullptr;
     }
+    auto kept = std::make_unique<RasterPixels>(pixels);
+    std::unique_ptr<SDL_Texture, TextureDeleter> target(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!target || !ReadBack(texture, target.get(), w, h, pixels->pixels, pixels->pitch)) {
+        return nullptr;
+    }
+    kept->ink = InkRows::Of(pixels);
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
     entry->bytes += bytes;
     bytes_ += bytes;
-    entry->pixels = std::move(pixels);
+    entry->pixels = std::move(kept);
     return entry->pixels.get();
 }
 

@@ -11,9 +11,20 @@
 #include <tuple>
 
 #include "engine/backend/sdl/BackgroundRasteriser.h"
+#include "engine/backend/sdl/LinearStretch.h"
 #include "engine/render/Sprite.h"
 
 namespace Orlek::Engine {
+
+/// A raster's pixels kept in memory (ARGB8888, owned), with where each row has ink.
+struct RasterPixels {
+    explicit RasterPixels(SDL_Surface* pixels) : surface(pixels) {}
+    ~RasterPixels() { SDL_FreeSurface(surface); }
+    RasterPixels(const RasterPixels&) = delete;
+    RasterPixels& operator=(const RasterPixels&) = delete;
+    SDL_Surface* surface;
+    InkRows ink;
+};
 
 /// SDL textures for sprites, keyed by file and pixel size; least recently used go first.
 class TextureCache {
@@ -74,7 +85,7 @@ public:
     /// and dropped with it, to be stretched and mirrored as SDL's flip does it; null when
     /// `texture` is not the cached one or when they cannot be read (while drawing into a
     /// target). Reading them back costs less than one of SDL's scaled flips.
-    SDL_Surface* Pixels(const Sprite& sprite, SDL_Texture* texture);
+    const RasterPixels* Pixels(const Sprite& sprite, SDL_Texture* texture);
     /// Mirrors `w` x `h` pixels in place (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL),
     /// rows `pitch` pixels apart.
     static void Mirror(Uint32* pixels, int pitch, int w, int h, int flip);
@@ -85,9 +96,6 @@ public:
 private:
     struct TextureDeleter {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-    };
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     };
     struct Entry {
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
@@ -105,7 +113,7 @@ private:
             int askedH = 0;
         };
         Mirror flipped[3];
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;  ///< see Pixels
+        std::unique_ptr<RasterPixels> pixels;  ///< see Pixels
     };
     using Key = std::tuple<std::string, int, int>;
 

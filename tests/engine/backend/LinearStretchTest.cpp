@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
@@ -68,6 +69,49 @@ TEST(LinearStretch, GivesSdlsStretchedPixelsRowByRowAndInRuns) {
                 }
             }
         }
+    }
+}
+
+TEST(LinearStretch, FindsWhereAStretchIsClear) {
+    // Noise in a diamond, clear around it, with a clear row through the middle.
+    const int w = 120;
+    const int h = 90;
+    const Surface from = Noise(w, h, 4);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(from->pixels) + y * from->pitch);
+        for (int x = 0; x < w; ++x) {
+            const bool inside = std::abs(x - w / 2) * h + std::abs(y - h / 2) * w < w * h / 2;
+            if (!inside || y == h / 2) {
+                row[x] &= 0x00ffffffu;  // clear, whatever its colour
+            }
+        }
+    }
+    const InkRows ink = InkRows::Of(from.get());
+    const struct {
+        SDL_Rect part;
+        int w, h;
+    } cases[] = {{{0, 0, w, h}, 91, 67}, {{0, 0, w, h}, 250, 200}, {{30, 10, 70, 60}, 53, 41}};
+    for (const auto& c : cases) {
+        const Surface sdl(
+            SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_EQ(SDL_SoftStretchLinear(from.get(), &c.part, sdl.get(), nullptr), 0);
+        LinearStretch stretch;
+        ASSERT_TRUE(stretch.Prepare(from.get(), c.part, c.w, c.h, &ink));
+        int narrowed = 0;
+        for (int y = 0; y < c.h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch);
+            int x0 = 0;
+            int x1 = c.w;
+            const bool any = stretch.Inked(y, x0, x1);
+            narrowed += !any || x0 > 0 || x1 < c.w ? 1 : 0;
+            for (int x = 0; x < c.w; ++x) {
+                if (!any || x < x0 || x >= x1) {
+                    ASSERT_EQ(row[x] >> 24, 0u) << "column " << x << " of row " << y;
+                }
+            }
+        }
+        EXPECT_GT(narrowed, c.h / 4);  // many rows have clear ends
     }
 }
 
