@@ -192,31 +192,20 @@ SDL_Texture* SdlRenderer::TextureFor(const QuadCommand& quad, const RasterSize* 
 }
 
 void SdlRenderer::BlendFill(const SDL_FRect& dst, SDL_Color colour) {
-    SDL_Surface* surface = directSurface_ ? directSurface_() : nullptr;
-    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
-        SDL_MUSTLOCK(surface) || surface->w != outputW_ || surface->h != outputH_ ||
-        SDL_GetRenderTarget(renderer_) != nullptr) {
+    // SDL's blended fill, pixel for pixel, in a loop the compiler can vectorise: the same
+    // rounding of the rectangle and the same arithmetic on each channel.
+    SDL_Rect rect{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                  std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+    SDL_Surface* surface = DirectTarget(rect);
+    if (surface == nullptr) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    // SDL's blended fill, pixel for pixel, in a loop the compiler can vectorise: the same
-    // rounding of the rectangle and the same arithmetic on each channel.
-    SDL_Rect rect{static_cast<int>(dst.x), static_cast<int>(dst.y),
-                  std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
-    SDL_Rect bounds{0, 0, surface->w, surface->h};
-    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(renderer_, &clip);
-        if (SDL_IntersectRect(&bounds, &clip, &bounds) != SDL_TRUE) {
-            return;
-        }
-    }
-    if (SDL_IntersectRect(&rect, &bounds, &rect) != SDL_TRUE) {
+    if (rect.w <= 0 || rect.h <= 0) {
         return;
     }
-    SDL_RenderFlush(renderer_);
     // Per channel: what is there times (255 - a) / 255, plus the colour times a / 255, both
     // rounded down; x / 255 is (x + 1 + (x >> 8)) >> 8 for every product of two bytes.
     const uint32_t a = colour.a;
@@ -377,6 +366,10 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
             SDL_RenderCopyF(renderer_, mirrored, &part, &dst);
             return;
         }
+    }
+    if (quad.angle == 0.0f && software_ && plainCopies_ && !unscaled &&
+        DrawStretchedMirror(quad, texture, src, dst, flip)) {
+        return;
     }
     const SDL_FPoint centre{dst.w * quad.pivotX, dst.h * quad.pivotY};
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.angle, &centre,

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/sdl/LinearStretch.h"
 #include "engine/backend/sdl/StaticPicture.h"
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -171,6 +172,19 @@ private:
     bool ComposeStill(const DrawList& frame, const std::vector<bool>& held, const SDL_Rect& area,
                       std::vector<RasterSize>& used, const std::vector<bool>* changed);
     void DrawQuad(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
+    /// Draws the part `src` of `texture` stretched to `dst` and mirrored (`flip`) as SDL's
+    /// software flip draws it: stretched, then mirrored, then blended; false when it cannot,
+    /// for SDL's flip to draw it.
+    bool DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* texture, const SDL_Rect& src,
+                             const SDL_FRect& dst, int flip);
+    /// The output surface to draw on directly (see DirectOutput) with `rect` cut to the
+    /// renderer's clip and the output (empty when nothing of it shows), the renderer's queue
+    /// drawn first; null when drawing goes through SDL.
+    SDL_Surface* DirectTarget(SDL_Rect& rect) const;
+    /// Blends ARGB pixels (rows `pitch` pixels apart) onto `at` of the RGB888 output, tinted
+    /// and faded by `mod`, with the pixels SDL's blended copy of a modulated picture gives.
+    static void BlendModulated(const Uint32* from, int pitch, SDL_Surface* output,
+                               const SDL_Rect& at, SDL_Color mod);
     /// A see-through fill of `dst` (output pixels) in `colour`, blended over what is there.
     void BlendFill(const SDL_FRect& dst, SDL_Color colour);
     /// Background mode: the exact raster if ready, else a stand-in (`standIn_` set) or null.
@@ -218,6 +232,16 @@ private:
         void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     };
     std::unique_ptr<SDL_Surface, SurfaceFree> beneathVeil_;  ///< while veiled_: last_'s picture
+    struct TextureFree {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    /// DrawStretchedMirror's stretch, a row of its mirror image, and the whole mirror image
+    /// for SDL to blend when it cannot be blended straight onto the output.
+    LinearStretch mirrorStretch_;
+    std::vector<Uint32> mirrorRow_;
+    std::unique_ptr<SDL_Texture, TextureFree> mirrorTexture_;
+    int mirrorTextureW_ = 0;
+    int mirrorTextureH_ = 0;
     bool veiled_ = false;            ///< the output shows beneathVeil_ under veil_
     std::vector<DrawCommand> veil_;  ///< the see-through fills last shown over it
     DrawList underVeil_;             ///< the commands of a veiled frame beneath its veil

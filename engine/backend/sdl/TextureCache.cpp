@@ -96,6 +96,7 @@ TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, s
     for (auto& copy : entry.flipped) {
         copy = {};
     }
+    entry.pixels.reset();
     entry.texture.reset(texture);
     entry.bytes = bytes;
     entry.lastUse = clock_;
@@ -313,17 +314,11 @@ SDL_Texture* TextureCache::Upload(const std::string& path, SDL_Surface* surface,
 SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w,
                                    int h) {
     const int index = (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) - 1;
-    int tw = 0;
-    int th = 0;
-    if (index < 0 || texture == nullptr || w <= 0 || h <= 0 ||
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) {
+    Entry* entry = index < 0 || w <= 0 || h <= 0 ? nullptr : EntryOf(sprite, texture);
+    if (entry == nullptr) {
         return nullptr;
     }
-    const auto it = entries_.find(KeyOf(sprite, tw, th));
-    if (it == entries_.end() || it->second.texture.get() != texture) {
-        return nullptr;
-    }
-    Entry::Mirror& copy = it->second.flipped[index];
+    Entry::Mirror& copy = entry->flipped[index];
     if (copy.texture && copy.w == w && copy.h == h) {
         return copy.texture.get();
     }
@@ -337,17 +332,75 @@ SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, i
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
     if (copy.texture) {
         const size_t old = static_cast<size_t>(copy.w) * static_cast<size_t>(copy.h) * 4u;
-        it->second.bytes -= old;
+        entry->bytes -= old;
         bytes_ -= old;
     }
     copy.texture.reset(MakeFlipped(texture, flip, w, h));
     copy.w = w;
     copy.h = h;
     if (copy.texture) {
-        it->second.bytes += bytes;
+        entry->bytes += bytes;
         bytes_ += bytes;
     }
     return copy.texture.get();
+}
+
+TextureCache::Entry* TextureCache::EntryOf(const Sprite& sprite, SDL_Texture* texture) {
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    // By the texture, among the file's rasters: one may come out a pixel off the size it was
+    // asked for (and is kept under that size).
+    for (auto it = entries_.lower_bound(Key{sprite.path(), 0, 0});
+         it != entries_.end() && std::get<0>(it->first) == sprite.path(); ++it) {
+        if (it->second.texture.get() == texture) {
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
+const RasterPixels* TextureCache::Pixels(const Sprite& sprite, SDL_Texture* texture) {
+    Entry* entry = EntryOf(sprite, texture);
+    if (entry == nullptr) {
+        return nullptr;
+    }
+    if (entry->pixels || DrawingIntoTarget()) {
+        return entry->pixels.get();
+    }
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    auto kept = std::make_unique<RasterPixels>(pixels);
+    std::unique_ptr<SDL_Texture, TextureDeleter> target(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!target || !ReadBack(texture, target.get(), w, h, pixels->pixels, pixels->pitch)) {
+        return nullptr;
+    }
+    kept->ink = InkRows::Of(pixels);
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
+    entry->bytes += bytes;
+    bytes_ += bytes;
+    entry->pixels = std::move(kept);
+    return entry->pixels.get();
+}
+
+void TextureCache::Mirror(Uint32* pixels, int pitch, int w, int h, int flip) {
+    const auto row = [&](int y) { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; };
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+        for (int y = 0; y < h; ++y) {
+            std::reverse(row(y), row(y) + w);
+        }
+    }
+    if ((flip & SDL_FLIP_VERTICAL) != 0) {
+        for (int y = 0; y < h / 2; ++y) {
+            std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
+        }
+    }
 }
 
 bool TextureCache::Opaque(const Sprite& sprite, SDL_Texture* texture) const {
@@ -361,8 +414,7 @@ bool TextureCache::Opaque(const Sprite& sprite, SDL_Texture* texture) const {
 }
 
 SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const {
-    // Switching targets while drawing into one (a composed picture) would lose its clip.
-    if (SDL_GetRenderTarget(renderer_) != nullptr) {
+    if (DrawingIntoTarget()) {
         return nullptr;
     }
     std::unique_ptr<SDL_Texture, TextureDeleter> copy(
@@ -372,8 +424,28 @@ SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip, int w, in
     }
     std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
     const int pitch = w * 4;
-    // The raster's pixels copied unblended and unmodulated, stretched as SDL stretches before
-    // it flips (the same blit), then read back.
+    // Stretched as SDL stretches before it flips (the same blit), then mirrored.
+    if (!ReadBack(texture, copy.get(), w, h, pixels.data(), pitch)) {
+        return nullptr;
+    }
+    Mirror(pixels.data(), w, w, h, flip);
+    if (SDL_UpdateTexture(copy.get(), nullptr, pixels.data(), pitch) != 0) {
+        return nullptr;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(copy.get(), blend);
+    return copy.release();
+}
+
+bool TextureCache::DrawingIntoTarget() const {
+    // Switching targets while drawing into one (a composed picture) would lose its clip.
+    return SDL_GetRenderTarget(renderer_) != nullptr;
+}
+
+bool TextureCache::ReadBack(SDL_Texture* texture, SDL_Texture* target, int w, int h, void* pixels,
+                            int pitch) const {
+    // The raster's pixels copied unblended and unmodulated, then read back.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     Uint8 r = 255;
     Uint8 g = 255;
@@ -389,34 +461,16 @@ SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip, int w, in
     SDL_GetTextureScaleMode(texture, &scale);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const SDL_Rect whole{0, 0, w, h};
-    bool ok = SDL_SetRenderTarget(renderer_, copy.get()) == 0;
+    bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
     ok = ok && SDL_RenderCopy(renderer_, texture, nullptr, &whole) == 0;
-    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                    pitch) == 0;
+    ok = ok &&
+         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureScaleMode(texture, scale);
-    if (!ok) {
-        return nullptr;
-    }
-    const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * w; };
-    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
-        for (int y = 0; y < h; ++y) {
-            std::reverse(row(y), row(y) + w);
-        }
-    }
-    if ((flip & SDL_FLIP_VERTICAL) != 0) {
-        for (int y = 0; y < h / 2; ++y) {
-            std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
-        }
-    }
-    if (SDL_UpdateTexture(copy.get(), nullptr, pixels.data(), pitch) != 0) {
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(copy.get(), blend);
-    return copy.release();
+    return ok;
 }
 
 void TextureCache::Evict() {

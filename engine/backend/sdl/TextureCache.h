@@ -11,9 +11,20 @@
 #include <tuple>
 
 #include "engine/backend/sdl/BackgroundRasteriser.h"
+#include "engine/backend/sdl/LinearStretch.h"
 #include "engine/render/Sprite.h"
 
 namespace Orlek::Engine {
+
+/// A raster's pixels kept in memory (ARGB8888, owned), with where each row has ink.
+struct RasterPixels {
+    explicit RasterPixels(SDL_Surface* pixels) : surface(pixels) {}
+    ~RasterPixels() { SDL_FreeSurface(surface); }
+    RasterPixels(const RasterPixels&) = delete;
+    RasterPixels& operator=(const RasterPixels&) = delete;
+    SDL_Surface* surface;
+    InkRows ink;
+};
 
 /// SDL textures for sprites, keyed by file and pixel size; least recently used go first.
 class TextureCache {
@@ -70,6 +81,14 @@ public:
     /// with a plain copy it shows the pixels of SDL's flipped copy, which with the software
     /// renderer stretches and mirrors the whole raster on every draw.
     SDL_Texture* Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w, int h);
+    /// The pixels (ARGB8888) of `texture`, the cached raster of this sprite at its size, kept
+    /// and dropped with it, to be stretched and mirrored as SDL's flip does it; null when
+    /// `texture` is not the cached one or when they cannot be read (while drawing into a
+    /// target). Reading them back costs less than one of SDL's scaled flips.
+    const RasterPixels* Pixels(const Sprite& sprite, SDL_Texture* texture);
+    /// Mirrors `w` x `h` pixels in place (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL),
+    /// rows `pitch` pixels apart.
+    static void Mirror(Uint32* pixels, int pitch, int w, int h, int flip);
     /// True when `texture`, the cached raster of this sprite at its size, has no see-through
     /// pixel: drawn unscaled and unmodulated, a plain copy gives the pixels of a blended one.
     bool Opaque(const Sprite& sprite, SDL_Texture* texture) const;
@@ -94,6 +113,7 @@ private:
             int askedH = 0;
         };
         Mirror flipped[3];
+        std::unique_ptr<RasterPixels> pixels;  ///< see Pixels
     };
     using Key = std::tuple<std::string, int, int>;
 
@@ -101,6 +121,14 @@ private:
     SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
     SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const;
+    /// True while drawing into a target texture, where nothing can be read back.
+    bool DrawingIntoTarget() const;
+    /// Copies `texture` unblended into `target`, stretched (nearest pixel) to `w` x `h`, and
+    /// reads that back as ARGB8888 (never while drawing into a target).
+    bool ReadBack(SDL_Texture* texture, SDL_Texture* target, int w, int h, void* pixels,
+                  int pitch) const;
+    /// The cached entry whose raster `texture` is, or null.
+    Entry* EntryOf(const Sprite& sprite, SDL_Texture* texture);
     Entry& Store(const Key& key, SDL_Texture* texture, size_t bytes);
     static Key KeyOf(const Sprite& sprite, int pixelW, int pixelH);
     void Evict();

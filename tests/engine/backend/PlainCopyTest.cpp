@@ -25,10 +25,43 @@ QuadCommand Picture(std::shared_ptr<const Sprite> sprite, DrawRect dst, bool fli
     return quad;
 }
 
-TEST(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
-    HeadlessRenderer copies(540, 960);
-    HeadlessRenderer sdl(540, 960);
-    sdl.painter().SetPlainCopies(false);
+// A picture in a table of cases.
+struct Shown {
+    std::shared_ptr<const Sprite> sprite;
+    DrawRect dst;
+    bool flipX = false;
+    bool flipY = false;
+    float alpha = 1.0f;
+    DrawRect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    float shrink = 0.0f;       ///< design pixels a frame: a size on the move, drawn from a step
+    float rasterScale = 1.0f;  ///< > 1: drawn from the raster of a larger picture
+    bool tinted = true;
+};
+
+// The same frames drawn with the shortcuts and by SDL's own flip and blend.
+class PlainCopy : public ::testing::Test {
+protected:
+    void SetUp() override { sdl.painter().SetPlainCopies(false); }
+    /// Draws `frame` both ways after moving its last command, a small fill, over `under`: one
+    /// part repainted at a time.
+    bool DrawnAlike(DrawList& frame, const DrawRect& under, int step) {
+        auto& mover = std::get<QuadCommand>(frame.commands.back());
+        mover.dst = {under.x + 40.0f + static_cast<float>(step), under.y + 30.0f, 61.5f, 47.3f};
+        copies.Render(frame);
+        sdl.Render(frame);
+        return copies.SamePixels(sdl);
+    }
+    static QuadCommand Mover() {
+        QuadCommand mover;
+        mover.color = Color::FromBytes(255, 255, 255, 90);
+        return mover;
+    }
+
+    HeadlessRenderer copies{540, 960};
+    HeadlessRenderer sdl{540, 960};
+};
+
+TEST_F(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
     const auto boat = Art("boat.svg");  // see-through edges, no symmetry
     const auto tree = Art("tree.svg");
     const auto water = Art("water.svg");       // opaque, drawn under the others
@@ -38,15 +71,7 @@ TEST(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
     DrawList frame;
     frame.clearColor = Color::FromBytes(40, 90, 120);
     frame.commands.emplace_back(Picture(water, {0.0f, 300.0f, 1080.0f, 1200.0f}, false, false));
-    struct Case {
-        std::shared_ptr<const Sprite> sprite;
-        DrawRect dst;
-        bool flipX;
-        bool flipY;
-        float alpha;
-        DrawRect uv{0.0f, 0.0f, 1.0f, 1.0f};
-    };
-    const std::vector<Case> cases{
+    const std::vector<Shown> cases{
         {boat, {200.0f, 900.0f, 640.0f, 260.0f}, false, true, 0.4f},   // the reflection
         {boat, {-120.3f, 120.7f, 640.0f, 260.0f}, true, false, 1.0f},  // off the left
         {boat, {700.5f, 1790.25f, 640.0f, 260.0f}, true, true, 0.8f},  // off two edges
@@ -58,7 +83,7 @@ TEST(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
         {bank, {100.0f, 200.0f, 540.0f, 180.0f}, false, false, 1.0f, {0.0f, 0.5f, 1.0f, 0.5f}},
         {water, {10.0f, 700.0f, 1080.0f, 480.0f}, false, false, 0.7f},  // see-through: blended
     };
-    for (const Case& c : cases) {
+    for (const Shown& c : cases) {
         QuadCommand quad = Picture(c.sprite, c.dst, c.flipX, c.flipY);
         if (c.sprite != bank) {
             quad.color = Color::FromBytes(230, 240, 255);
@@ -73,17 +98,75 @@ TEST(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
     }
     // Drawn until every size has settled at its own raster, then one part repainted at a time:
     // a small fill moving over each mirrored picture in turn.
-    frame.commands.emplace_back(QuadCommand{});
-    auto& mover = std::get<QuadCommand>(frame.commands.back());
-    mover.color = Color::FromBytes(255, 255, 255, 90);
+    frame.commands.emplace_back(Mover());
     for (int step = 0; step < 20; ++step) {
-        const DrawRect& under = cases[static_cast<size_t>(step) % cases.size()].dst;
-        mover.dst = {under.x + 40.0f + static_cast<float>(step), under.y + 30.0f, 61.5f, 47.3f};
-        copies.Render(frame);
-        sdl.Render(frame);
-        ASSERT_TRUE(copies.SamePixels(sdl)) << "frame " << step;
+        ASSERT_TRUE(DrawnAlike(frame, cases[static_cast<size_t>(step) % cases.size()].dst, step))
+            << "frame " << step;
     }
     // The mirrored copies were made and drawn from.
+    EXPECT_GT(copies.painter().textures().bytes(), sdl.painter().textures().bytes());
+}
+
+TEST_F(PlainCopy, GivesSdlsPixelsForMirrorsDrawnScaled) {
+    const auto boat = Art("boat.svg");
+    const auto tree = Art("tree.svg");
+    const auto water = Art("water.svg");
+    ASSERT_TRUE(boat && tree && water);
+    const std::vector<Shown> cases{
+        {.sprite = boat,
+         .dst = {200.0f, 900.0f, 640.0f, 234.0f},
+         .flipY = true,
+         .alpha = 0.35f,
+         .shrink = 3.0f},  // crossing: a size on the move
+        {.sprite = tree,
+         .dst = {37.7f, 1300.3f, 181.5f, 255.0f},
+         .flipY = true,
+         .alpha = 0.35f,
+         .rasterScale = 1.0f / 0.75f},  // a mirror image drawn from its source's raster
+        {.sprite = tree,
+         .dst = {700.4f, 250.2f, 181.5f, 255.0f},
+         .flipX = true,
+         .rasterScale = 1.0f / 0.75f,
+         .tinted = false},  // unmodulated: SDL's own copy
+        {.sprite = boat,
+         .dst = {-90.6f, 1720.3f, 500.0f, 190.0f},
+         .flipX = true,
+         .flipY = true,
+         .alpha = 0.8f,
+         .shrink = 1.5f},  // off two edges
+        {.sprite = boat,
+         .dst = {600.0f, 1400.0f, 240.0f, 150.0f},
+         .flipY = true,
+         .alpha = 0.6f,
+         .uv = {0.25f, 0.0f, 0.5f, 1.0f}},  // a part of the raster
+    };
+    DrawList frame;
+    frame.clearColor = Color::FromBytes(40, 90, 120);
+    frame.commands.emplace_back(Picture(water, {0.0f, 300.0f, 1080.0f, 1200.0f}, false, false));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        frame.commands.emplace_back(QuadCommand{});
+    }
+    frame.commands.emplace_back(Mover());
+    for (int step = 0; step < 24; ++step) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const Shown& c = cases[i];
+            const float by = c.shrink * static_cast<float>(step);
+            QuadCommand quad = Picture(c.sprite, c.dst, c.flipX, c.flipY);
+            quad.dst.w -= by;
+            quad.dst.h -= by * c.dst.h / c.dst.w;
+            if (c.tinted) {
+                quad.color = Color::FromBytes(230, 240, 255);
+            }
+            quad.color.a = c.alpha;
+            quad.uv = c.uv;
+            quad.fullW = quad.dst.w / c.uv.w * c.rasterScale;
+            quad.fullH = quad.dst.h / c.uv.h * c.rasterScale;
+            frame.commands[1 + i] = quad;
+        }
+        ASSERT_TRUE(DrawnAlike(frame, cases[static_cast<size_t>(step) % cases.size()].dst, step))
+            << "frame " << step;
+    }
+    // The rasters' pixels were kept to be stretched from.
     EXPECT_GT(copies.painter().textures().bytes(), sdl.painter().textures().bytes());
 }
 
