@@ -1,5 +1,6 @@
 // The rasterising worker: SDL_image's sized SVG loader on its own thread.
 #include "engine/backend/sdl/BackgroundRasteriser.h"
+#include "engine/backend/sdl/SvgBox.h"
 
 #include <SDL_image.h>
 
@@ -69,6 +70,13 @@ BackgroundRasteriser::Surface BackgroundRasteriser::Rasterise(const std::string&
     if (text.find("<svg") == std::string::npos) {
         error = "not an SVG picture";
         return nullptr;
+    }
+    // SDL_image fits a picture into the box keeping its shape; one drawn into a box of another
+    // shape (a panel) is rasterised to fill it, so that it is drawn 1:1 rather than stretched.
+    if (const auto own = SvgBox::OwnSize(text); own && SvgBox::FitsShort(*own, w, h)) {
+        if (auto stretched = SvgBox::Stretched(text, w, h)) {
+            text = std::move(*stretched);
+        }
     }
     Surface surface;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
