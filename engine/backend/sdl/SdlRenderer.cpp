@@ -106,13 +106,8 @@ SDL_Texture* SdlRenderer::ReadyTexture(const QuadCommand& quad, RasterSize size,
     int h = 0;
     if (!sizeSettled_) {
         // A size on the move is drawn from a raster there is, scaled; only the size it
-        // settles at is worth a raster of its own. An animation that stays within a step
-        // (a pulse) gets the step's raster rather than going on blowing up a smaller one
-        // (the half-size one prepared ahead): scaled down it is sharper and costs no more.
+        // settles at is worth a raster of its own.
         if (SDL_Texture* near = textures_.Nearest(sprite, size.w, size.h, w, h)) {
-            if (stepHeld_ && (w < size.w || h < size.h)) {
-                textures_.Request(sprite, size.w, size.h, true);
-            }
             if (used != nullptr) {
                 *used = {w, h};
             }
@@ -157,7 +152,6 @@ SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
     }
     RasterSize size{exactW, exactH};
     sizeSettled_ = seen.frames >= kStableFrames;
-    stepHeld_ = false;
     if (!sizeSettled_) {
         const float nativeW = std::max(sprite.width(), 1.0f) * box_.scale;
         const float nativeH = std::max(sprite.height(), 1.0f) * box_.scale;
@@ -165,14 +159,6 @@ SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
             std::max(static_cast<float>(exactW) / nativeW, static_cast<float>(exactH) / nativeH));
         size = {static_cast<int>(std::lround(nativeW * raster)),
                 static_cast<int>(std::lround(nativeH * raster))};
-        // Frames need not follow one another: a pulse dips into the next step now and then.
-        // Sizes not seen for two frames are forgotten with those of sizesSeen_.
-        SizeSeen& step = stepsSeen_[{sprite.path(), size.w, size.h}];
-        if (step.lastFrame != frame_) {
-            ++step.frames;
-            step.lastFrame = frame_;
-        }
-        stepHeld_ = step.frames >= kStepFrames;
     }
     return size;
 }

@@ -198,12 +198,7 @@ private:
         int frames = 0;
     };
     static constexpr int kStableFrames = 2;
-    /// Frames an animating size must want its quarter-octave step before the step gets a
-    /// raster: more than a tween takes to pass through one, fewer than a pulse stays in it.
-    static constexpr int kStepFrames = 8;
     std::map<std::tuple<std::string, int, int>, SizeSeen> sizesSeen_;
-    /// Per picture and step size: the painted frames an animating size wanted it.
-    std::map<std::tuple<std::string, int, int>, SizeSeen> stepsSeen_;
     uint64_t frame_ = 0;
 
     SDL_Renderer* renderer_;
@@ -249,7 +244,6 @@ private:
     bool background_ = false;
     bool standIn_ = false;                   ///< the quad just drawn used a stand-in
     bool sizeSettled_ = true;                ///< the last SizeFor gave the exact, settled size
-    bool stepHeld_ = false;                  ///< the last SizeFor gave a step an animation stays in
     std::vector<bool> standInAt_;            ///< per command of last_: drawn from a stand-in
     std::vector<RasterSize> standInWanted_;  ///< ... for the raster of this size
     RasterSize standInFor_;                  ///< the size the last stand-in stood in for

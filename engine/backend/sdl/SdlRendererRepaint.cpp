@@ -174,9 +174,8 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     ++frame_;
     // Sizes seen in an animation are forgotten once it has moved on.
     if (frame_ % 120 == 0) {
-        const auto gone = [this](const auto& e) { return e.second.lastFrame + 2 < frame_; };
-        std::erase_if(sizesSeen_, gone);
-        std::erase_if(stepsSeen_, gone);
+        std::erase_if(sizesSeen_,
+                      [this](const auto& e) { return e.second.lastFrame + 2 < frame_; });
     }
     const SDL_Rect area = Area();
     const bool clipped = clips != nullptr;

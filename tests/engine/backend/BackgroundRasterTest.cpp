@@ -106,50 +106,6 @@ TEST(BackgroundRaster, StillPicturesMatchRasterisingOnTheFramePath) {
     EXPECT_TRUE(worker.SamePixels(direct));
 }
 
-// A picture that pulses just above its size never holds one size for two frames. Drawn from the
-// half-size raster prepared for it, it would be blown up at every step for as long as it pulses;
-// once the pulse has stayed in a step it gets that step's raster and looks as it does without the
-// worker. A size that only passes through steps (a tween) asks the worker for nothing.
-TEST(BackgroundRaster, APulseGetsARasterAtLeastItsSizeAndATweenNone) {
-    SceneRig rig;
-    HeadlessRenderer direct(540, 960);
-    SdlRenderer& painter = rig.picture.painter();
-    painter.SetBackgroundRasterising(true);
-    TextureCache& cache = painter.textures();
-    const auto farmer = Sprite::Load("art/farmer.svg");
-    ASSERT_TRUE(farmer);
-    SpriteRenderer* r = rig.WorldSprite("Farmer", "square_red.svg", {});
-    r->sprite = farmer;
-    RasterPreparation::Take();
-    RasterPreparation::Prepare(farmer);
-    rig.Draw();
-    cache.Flush();  // only the half-size raster is in, as after the start scene
-    const auto drawAt = [&](float scale) {
-        r->transform()->SetLocalScale({scale, scale, 1.0f});
-        const DrawList frame = BuildFrame();
-        rig.picture.Render(frame);
-        direct.Render(frame);
-        return frame;
-    };
-
-    // A tween growing through three steps above the rasters there are, a new size every
-    // frame and six frames at most a step.
-    const size_t prepared = cache.bytes();
-    for (int frame = 0; frame < 16; ++frame) {
-        drawAt(1.05f + 0.035f * static_cast<float>(frame));
-    }
-    cache.Flush();
-    EXPECT_EQ(cache.bytes(), prepared);
-    for (int frame = 0; frame < 24; ++frame) {
-        drawAt(1.02f + 0.01f * static_cast<float>(frame % 3));
-    }
-    cache.Flush();
-    for (int frame = 0; frame < 3; ++frame) {
-        drawAt(1.025f + 0.01f * static_cast<float>(frame));
-        EXPECT_TRUE(rig.picture.SamePixels(direct)) << "frame " << frame;
-    }
-}
-
 // A file that cannot be drawn is reported once and then simply left out: no stand-in waits for
 // it, so the picture is not drawn again and again.
 TEST(BackgroundRaster, AnUnreadableFileLeavesNoPendingStandIn) {
