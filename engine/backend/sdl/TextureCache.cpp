@@ -101,6 +101,7 @@ TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, s
     entry.bytes = bytes;
     entry.lastUse = clock_;
     entry.lastFrame = frame_;
+    entry.firstFrame = frame_;
     bytes_ += bytes;
     return entry;
 }
@@ -367,6 +368,11 @@ const RasterPixels* TextureCache::Pixels(const Sprite& sprite, SDL_Texture* text
     }
     if (entry->pixels || DrawingIntoTarget()) {
         return entry->pixels.get();
+    }
+    // A raster of a size on the move (a character growing in) is drawn for a frame or two:
+    // a copy of its pixels would cost more memory than it saves time.
+    if (frame_ < entry->firstFrame + kPixelsAfterFrames) {
+        return nullptr;
     }
     int w = 0;
     int h = 0;

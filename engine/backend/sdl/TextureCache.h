@@ -84,8 +84,10 @@ public:
     /// The pixels (ARGB8888) of `texture`, the cached raster of this sprite at its size, kept
     /// and dropped with it, to be stretched and mirrored as SDL's flip does it; null when
     /// `texture` is not the cached one or when they cannot be read (while drawing into a
-    /// target). Reading them back costs less than one of SDL's scaled flips.
+    /// target) and for a raster made fewer than kPixelsAfterFrames frames ago. Reading them
+    /// back costs less than one of SDL's scaled flips.
     const RasterPixels* Pixels(const Sprite& sprite, SDL_Texture* texture);
+    static constexpr uint64_t kPixelsAfterFrames = 8;
     /// Mirrors `w` x `h` pixels in place (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL),
     /// rows `pitch` pixels apart.
     static void Mirror(Uint32* pixels, int pitch, int w, int h, int flip);
@@ -102,6 +104,7 @@ private:
         size_t bytes = 0;
         uint64_t lastUse = 0;
         uint64_t lastFrame = 0;
+        uint64_t firstFrame = 0;  ///< the frame the raster came
         bool pinned = false;
         bool opaque = false;
         /// Mirrored copies: across, upside down, both.

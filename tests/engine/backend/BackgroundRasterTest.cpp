@@ -49,6 +49,28 @@ TEST(BackgroundRaster, TheCacheFindsNearestSizesAndDropsWhatIsNotDrawn) {
     EXPECT_EQ(cache.bytes(), (20u * 20u + 50u * 50u) * 4u);
 }
 
+// The pixels a scaled mirror is stretched from are copied only for a raster that has stayed a
+// few frames: the sizes of a character growing in each come for a frame or two.
+TEST(BackgroundRaster, PixelsAreKeptOnlyForARasterThatStays) {
+    SceneRig rig;
+    TextureCache& cache = rig.picture.painter().textures();
+    const auto red = TestArt("square_red.svg");
+    ASSERT_TRUE(red);
+    cache.Request(*red, 40, 40);
+    SDL_Texture* texture = cache.Find(*red, 40, 40);
+    ASSERT_NE(texture, nullptr);
+    const size_t rasterBytes = cache.bytes();
+    EXPECT_EQ(cache.Pixels(*red, texture), nullptr);
+    for (uint64_t frame = 0; frame < TextureCache::kPixelsAfterFrames; ++frame) {
+        cache.BeginFrame();
+        cache.Touch(*red, 40, 40);
+    }
+    const RasterPixels* pixels = cache.Pixels(*red, texture);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->surface->w, 40);
+    EXPECT_EQ(cache.bytes(), rasterBytes + 40u * 40u * 4u);
+}
+
 // Pictures named for later stay out of the preparation list until they are asked for, once,
 // and the rest of the folder goes ahead without them.
 TEST(BackgroundRaster, PicturesHeldBackArePreparedOnlyWhenLetThrough) {
