@@ -150,29 +150,26 @@ public:
                                      level.members[i].type) != rule.objectTypes.end();
                 });
         }
-        bool byKind = true;
-        const auto attributes = [&](std::size_t i) {
+        const auto attributes = [&](std::size_t i, bool joinUnnamed) {
             const CastMember& m = level.members[i];
-            const int kind = byKind || !unnamed[i] ? static_cast<int>(m.type) : -1;
+            const int kind = joinUnnamed && unnamed[i] ? -1 : static_cast<int>(m.type);
             return std::tuple(kind, StepsOutOnLanding(m.type), m.weight, m.canRow, m.slotInBoat,
                               m.onDestination);
         };
-        byKind = false;
         bool joins = false;
         for (std::size_t i = 0; i < n && !joins; ++i) {
             for (std::size_t j = i + 1; j < n && !joins; ++j) {
                 joins = unnamed[i] && level.members[i].type != level.members[j].type &&
-                        attributes(i) == attributes(j);
+                        attributes(i, true) == attributes(j, true);
             }
         }
-        byKind = !joins;
         std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-            return attributes(a) < attributes(b);
+            return attributes(a, joins) < attributes(b, joins);
         });
         for (std::size_t pos = 0; pos < n; ++pos) {
             const CastMember& m = level.members[order_[pos]];
-            if (classes_.empty() ||
-                attributes(order_[classes_.back().begin]) != attributes(order_[pos])) {
+            if (classes_.empty() || attributes(order_[classes_.back().begin], joins) !=
+                                        attributes(order_[pos], joins)) {
                 classes_.push_back(MemberClass{pos, 0, 0, m.slotInBoat});
             }
             MemberClass& c = classes_.back();

@@ -245,10 +245,13 @@ void TextPainter::BeginFrame() {
     // A popup growing in draws each text at a new size every frame, a whole screen's worth
     // of pixels over its opening: beyond a little room, the texts shown in one frame only and
     // not since go, the longest unused first. A pulsing caption's few sizes fit in the room.
+    // A text becomes one of them two frames after it was rendered; until something is rendered
+    // again their bytes only shrink, so there is nothing to look for.
     constexpr size_t kStepBytes = 1u << 20;
     std::vector<std::pair<uint64_t, decltype(glyphs_)::iterator>> steps;
     size_t stepBytes = 0;
-    for (auto it = glyphs_.begin(); it != glyphs_.end(); ++it) {
+    const bool lookForSteps = frame_ <= renderedIn_ + 2;
+    for (auto it = glyphs_.begin(); lookForSteps && it != glyphs_.end(); ++it) {
         const Glyphs& g = it->second;
         if (g.firstFrame == g.lastFrame && g.lastFrame + 1 < frame_) {
             steps.emplace_back(g.lastUse, it);
