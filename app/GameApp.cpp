@@ -305,7 +305,9 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         exitCode = 1;
     }
     if (options.frameStats) {
-        out << stats.Summary() << "\n" << stats.BudgetSummary() << "\n";
+        out << stats.Summary() << "\n"
+            << stats.BudgetSummary() << "\n"
+            << stats.SlowestSummary() << "\n";
     }
     if (!options.screenshot.empty() && !SaveLastFrame(*platform, options.screenshot, err)) {
         exitCode = exitCode == 0 ? 1 : exitCode;

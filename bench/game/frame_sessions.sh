@@ -28,6 +28,8 @@ for script in "$HERE"/sessions/*.txt; do
         budget=$(grep '^frame-stats-budget:' "$WORK/out")
         echo "$name $SIZE: ${stats#frame-stats: }"
         echo "$name $SIZE: ${budget#frame-stats-budget: }"
+        slowest=$(grep '^frame-stats-slowest:' "$WORK/out")
+        echo "$name $SIZE: slowest${slowest#frame-stats-slowest:}"
         # "long frames N, worst X ms (allowed 33.0); other frames worst Y ms, over 16.7 ms: K"
         verdict=$(echo "$budget" | awk '{
             for (i = 1; i <= NF; i++) {

@@ -64,6 +64,29 @@ std::string FrameStats::BudgetSummary() const {
     return line;
 }
 
+std::string FrameStats::SlowestSummary(std::size_t count) const {
+    std::vector<std::size_t> frames;
+    for (std::size_t i = 0; i < times_.size(); ++i) {
+        if (!long_[i]) {
+            frames.push_back(i);
+        }
+    }
+    count = std::min(count, frames.size());
+    // Ties keep the earlier frame first, so the line is the same for the same times.
+    std::partial_sort(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(count),
+                      frames.end(), [this](std::size_t a, std::size_t b) {
+                          return times_[a] > times_[b] || (times_[a] == times_[b] && a < b);
+                      });
+    std::string line = "frame-stats-slowest:";
+    char item[48];
+    for (std::size_t i = 0; i < count; ++i) {
+        std::snprintf(item, sizeof item, "%s #%zu %.1f ms", i == 0 ? "" : ",", frames[i] + 1,
+                      times_[frames[i]]);
+        line += item;
+    }
+    return line;
+}
+
 double FrameStats::ThreadCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

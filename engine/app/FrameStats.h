@@ -25,6 +25,10 @@ public:
     /// "frame-stats-budget: long frames N, worst X ms (allowed 33.0); other frames worst Y ms,
     /// over 16.7 ms: K".
     std::string BudgetSummary() const;
+    /// The slowest frames held to the normal budget, slowest first, by their number counted
+    /// from 1: "frame-stats-slowest: #184 18.9 ms, #1004 15.3 ms, ..." (at most `count`).
+    /// Which frame it was tells where to look (a popup's pop-in, a scene's first frames).
+    std::string SlowestSummary(std::size_t count = 5) const;
 
     /// The thread's CPU time so far, in milliseconds (what a frame's work costs, not the
     /// time it waited or was preempted).

@@ -45,7 +45,7 @@ elseif(MODE STREQUAL "fail")
   # The frame statistics close the output, every frame counted.
   set(stats_line "frame-stats: frames [0-9]+, median [0-9]+\\.[0-9] ms, p99 [0-9]+\\.[0-9] ms, ")
   string(APPEND stats_line "worst [0-9]+\\.[0-9] ms, over 16\\.7 ms: [0-9]+\n")
-  if(NOT out MATCHES "${stats_line}frame-stats-budget: [^\n]+\n$")
+  if(NOT out MATCHES "${stats_line}frame-stats-budget: [^\n]+\nframe-stats-slowest:( #[0-9]+ [0-9.]+ ms,?)+\n$")
     message(FATAL_ERROR "no frame statistics at the end of the output:\n${out}")
   endif()
   cli_stored(${work}/data LevelData_1 level1)

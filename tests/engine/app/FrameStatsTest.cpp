@@ -32,5 +32,19 @@ TEST(FrameStatsTest, FirstFrameAndSceneFramesHaveTheLongBudget) {
     EXPECT_NE(stats.Summary().find("over 16.7 ms: 3"), std::string::npos);
 }
 
+TEST(FrameStatsTest, NamesTheSlowestFramesOfTheNormalBudgetByNumber) {
+    FrameStats stats;
+    EXPECT_EQ(stats.SlowestSummary(), "frame-stats-slowest:");
+    stats.Add(40.0, false);  // the first frame: long budget, not listed
+    stats.Add(3.0, false);
+    stats.Add(9.0, false);
+    stats.Add(31.0, true);  // brings in a scene: not listed
+    stats.Add(9.0, false);  // ties keep frame order
+    stats.Add(12.5, false);
+    EXPECT_EQ(stats.SlowestSummary(3), "frame-stats-slowest: #6 12.5 ms, #3 9.0 ms, #5 9.0 ms");
+    EXPECT_EQ(stats.SlowestSummary(10),
+              "frame-stats-slowest: #6 12.5 ms, #3 9.0 ms, #5 9.0 ms, #2 3.0 ms");
+}
+
 }  // namespace
 }  // namespace Orlek::Engine
