@@ -39,6 +39,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, float designW, float designH)
 }
 
 void SdlRenderer::SetOutputSize(int pixelW, int pixelH) {
+    LeavePopupLayer();
     fullFrames_ = 2;
     static_.Drop();
     beneathVeil_.reset();
@@ -366,6 +367,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     // A presented back buffer is undefined, so the last frame is drawn again and read back,
     // with every picture at the size it is due (no stand-ins).
     textures_.Flush();
+    LeavePopupLayer();
     const bool background = background_;
     background_ = false;
     // Under a veil last_ is the picture beneath it: its copy is kept, and the veil goes on top.

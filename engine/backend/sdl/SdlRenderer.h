@@ -52,7 +52,7 @@ public:
     void SetBackgroundRasterising(bool enabled);
     /// True when the last frame drew a stand-in for a raster that is still being made, so
     /// the same picture must be drawn again.
-    bool upgradesPending() const { return standIns_ > 0; }
+    bool upgradesPending() const { return standIns_ + popupStandIns_ > 0; }
     /// The output's pixel format, which the composed picture copies (RGB888 by default).
     /// Software renderer, on by default: mirrored pictures drawn unscaled come from mirrored
     /// copies of their rasters, and opaque ones drawn unscaled and unmodulated are copied
@@ -105,8 +105,25 @@ private:
     /// How many commands from the start of `frame` lie under an opaque fill that covers the
     /// whole design area on the output (0 when none does).
     size_t CoveredCommands(const DrawList& frame) const;
+    /// How many commands from the start of `frame` lie under, and include, its topmost
+    /// see-through fill over the whole design area (a popup's dimming); 0 when it has none.
+    size_t DimmedCommands(const DrawList& frame) const;
     /// Render of the commands that can show.
     void RenderVisible(const DrawList& frame);
+    /// Render of a frame whose popup (what is above its dimming) keeps changing, as it does
+    /// while it grows in: what it dims is kept in a copy, repainted only where it changes, and
+    /// each frame the popup's place is taken back from the copy and the popup drawn whole over
+    /// it. False when the frame is not one (then the popup layer is left).
+    bool RenderPopupLayer(const DrawList& frame);
+    /// Leaves the popup layer: last_ and what it was drawn with describe the whole picture on
+    /// the output again.
+    void LeavePopupLayer();
+    /// Presents what RenderPopupLayer painted.
+    void PresentPopupParts(const std::vector<SDL_Rect>& parts);
+    /// Where the popup part of a frame (commands from `start`) may put ink, in output pixels;
+    /// with `pictures`, only where its pictures and fills do (its texts reach far and wide).
+    SDL_Rect PopupReach(const std::vector<DrawCommand>& commands, size_t start,
+                        bool pictures) const;
     /// What a repaint painted.
     enum class Painted { Nothing, Parts, Whole };
     /// Paints what changed since the last frame, calling `beforePainting` (when set) just
@@ -190,6 +207,8 @@ private:
     /// Background mode: the exact raster if ready, else a stand-in (`standIn_` set) or null.
     SDL_Texture* ReadyTexture(const QuadCommand& quad, RasterSize size, RasterSize* used);
     void BeginFrame();
+    /// Counts a frame drawn: BeginFrame, and the frame number sizes are seen by.
+    void StartFrame();
     /// Whether the raster a stand-in of last_'s command `index` stood in for is ready now.
     bool RasterArrived(size_t index);
 
@@ -237,6 +256,17 @@ private:
     std::unique_ptr<SDL_Texture, TextureFree> mirrorTexture_;
     int mirrorTextureW_ = 0;
     int mirrorTextureH_ = 0;
+    bool popupLayer_ = false;  ///< the output shows beneathPopup_ under popup_, drawn whole
+    int popupMoves_ = 0;       ///< frames in a row whose popup changed
+    bool popupHeld_ = false;   ///< the popup was drawn again since it last changed
+    std::unique_ptr<SDL_Surface, SurfaceFree> beneathPopup_;  ///< last_'s picture, dimmed
+    std::vector<DrawCommand> popup_;                          ///< the popup last drawn over it
+    std::vector<RasterSize> popupRaster_;                     ///< ... from rasters of these sizes
+    std::vector<bool> popupStandInAt_;
+    std::vector<bool> popupStill_;
+    DrawList popupBeneath_;  ///< the commands of the frame beneath its popup
+    std::vector<RasterSize> popupStandInWanted_;
+    int popupStandIns_ = 0;
     bool veiled_ = false;            ///< the output shows beneathVeil_ under veil_
     std::vector<DrawCommand> veil_;  ///< the see-through fills last shown over it
     DrawList underVeil_;             ///< the commands of a veiled frame beneath its veil

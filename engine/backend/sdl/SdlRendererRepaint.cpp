@@ -170,13 +170,7 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     std::vector<RasterSize> used(frame.commands.size());
     std::vector<bool> standIn(frame.commands.size(), false);
     std::vector<RasterSize> wanted(frame.commands.size());
-    BeginFrame();
-    ++frame_;
-    // Sizes seen in an animation are forgotten once it has moved on.
-    if (frame_ % 120 == 0) {
-        std::erase_if(sizesSeen_,
-                      [this](const auto& e) { return e.second.lastFrame + 2 < frame_; });
-    }
+    StartFrame();
     const SDL_Rect area = Area();
     const bool clipped = clips != nullptr;
     // The parts to repaint, within the design area; they do not overlap.
@@ -201,7 +195,7 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
         reach[i] = Reach(frame.commands[i]);
     }
     std::vector<bool> held;
-    if (composeStatic_) {
+    if (composeStatic_ && !popupLayer_) {
         held = ComposableCommands(frame, last_, reach);
         if (!held.empty() && static_.texture() == nullptr) {
             PrepareStillTarget();
@@ -451,6 +445,9 @@ void SdlRenderer::Realign(const CommandPairing& pairing) {
 }
 
 void SdlRenderer::RenderVisible(const DrawList& frame) {
+    if (RenderPopupLayer(frame)) {
+        return;
+    }
     const size_t veil = partialRedraw_ ? VeilStart(frame) : frame.commands.size();
     SDL_Surface* output = veil < frame.commands.size() || veiled_ ? DirectOutput() : nullptr;
     if (output == nullptr && veiled_) {
@@ -602,6 +599,15 @@ void SdlRenderer::PresentParts(const std::vector<SDL_Rect>& parts) {
 }
 
 void SdlRenderer::Sharpen() {
+    if (popupLayer_) {
+        // The popup at its own size over the copy, then what is beneath it as usual.
+        DrawList whole = last_;
+        whole.commands.insert(whole.commands.end(), popup_.begin(), popup_.end());
+        whole.still.resize(last_.commands.size(), false);
+        whole.still.insert(whole.still.end(), popupStill_.begin(), popupStill_.end());
+        RenderPopupLayer(whole);
+    }
+    LeavePopupLayer();
     if (!partialRedraw_ || fullFrames_ > 0) {
         Invalidate();
         if (!veiled_) {

@@ -1,6 +1,7 @@
 // Repainting only what changed must give the very pixels a full repaint gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +19,32 @@ void SetUpCameraAndBackdrop(SceneRig& rig, HeadlessRenderer& full) {
     GameObject::Create("Camera")->AddComponent<Camera>()->backgroundColor =
         Color::FromBytes(30, 60, 90);
     rig.WorldSprite("Back", "square_white.svg", {})->transform()->SetLocalScale({6, 6, 1});
+}
+
+// The backdrop, a still picture and a mover over it; `full` composes nothing either.
+SpriteRenderer* SetUpSceneryAndMover(SceneRig& rig, HeadlessRenderer& full) {
+    SetUpCameraAndBackdrop(rig, full);
+    full.painter().SetStaticComposition(false);
+    rig.WorldSprite("Scenery", "split_red_blue.svg", {1.0f, -3.0f, 0.0f}, 1)
+        ->gameObject()
+        ->AddComponent<StaticLayer>();
+    return rig.WorldSprite("Mover", "square_green.svg", {-2, 2, 0}, 3);
+}
+
+// Every other pixel of the partly repainted picture against the naive one; the first that
+// differs is named.
+::testing::AssertionResult SamePicture(const SceneRig& rig, const HeadlessRenderer& full, int w,
+                                       int h) {
+    for (int y = 0; y < h; y += 2) {
+        for (int x = 0; x < w; x += 2) {
+            if (rig.At(x, y) != full.PixelAt(x, y)) {
+                return ::testing::AssertionFailure()
+                       << "pixel " << x << "," << y << ": " << rig.At(x, y) << " against "
+                       << full.PixelAt(x, y);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST(PartialRedraw, MatchesAFullRepaintFrameAfterFrame) {
@@ -329,12 +356,7 @@ TEST(PartialRedraw, AFadeOverEverythingMatchesANaiveRepaint) {
         SCOPED_TRACE(c.name);
         SceneRig rig(c.w, c.h);
         HeadlessRenderer full(c.w, c.h);
-        SetUpCameraAndBackdrop(rig, full);
-        full.painter().SetStaticComposition(false);
-        rig.WorldSprite("Scenery", "split_red_blue.svg", {1.0f, -3.0f, 0.0f}, 1)
-            ->gameObject()
-            ->AddComponent<StaticLayer>();
-        SpriteRenderer* mover = rig.WorldSprite("Mover", "square_green.svg", {-2, 2, 0}, 3);
+        SpriteRenderer* mover = SetUpSceneryAndMover(rig, full);
         GameObject* hud = rig.MakeCanvas("Hud");
         Text* label = rig.UiText("Label", hud, {540.0f, 1500.0f}, {700.0f, 120.0f});
         label->SetText("Level 1");
@@ -367,20 +389,64 @@ TEST(PartialRedraw, AFadeOverEverythingMatchesANaiveRepaint) {
                 EXPECT_EQ(rig.picture.painter().lastPaintedPixels(), 0)
                     << "the same fades over a still picture";
             }
-            const auto compare = [&](const char* when) {
-                for (int y = 0; y < c.h; y += 2) {
-                    for (int px = 0; px < c.w; px += 2) {
-                        ASSERT_EQ(rig.At(px, y), full.PixelAt(px, y))
-                            << when << ", frame " << frame << " pixel " << px << "," << y;
-                    }
-                }
-            };
-            compare("drawn");
+            ASSERT_TRUE(SamePicture(rig, full, c.w, c.h)) << "drawn, frame " << frame;
             if (frame == 8 || frame == 17) {
                 rig.picture.painter().Sharpen();
                 full.painter().Invalidate();
                 full.Render(picture);
-                compare("sharpened");
+                ASSERT_TRUE(SamePicture(rig, full, c.w, c.h)) << "sharpened, frame " << frame;
+            }
+        }
+    }
+}
+
+// A popup growing in over its dimming while things move beneath it (under the popup and away
+// from it), then holding, sharpened and closed: the picture beneath is kept and the popup drawn
+// whole over it, and every frame has the pixels of a naive repaint while painting less than
+// the whole picture once the popup covers most of it.
+TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 1920}}) {
+        SCOPED_TRACE(w);
+        SceneRig rig(w, h);
+        HeadlessRenderer full(w, h);
+        SpriteRenderer* mover = SetUpSceneryAndMover(rig, full);
+        GameObject* hud = rig.MakeCanvas("Hud");
+        rig.UiText("Label", hud, {540.0f, 1700.0f}, {700.0f, 120.0f})->SetText("Level 1");
+        GameObject* layer = rig.MakeCanvas("PopupLayer", 50);
+        rig.UiImage("Dim", layer, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = {0.1f, 0.1f, 0.2f,
+                                                                                  0.6f};
+        RectTransform* popup = rig.UiBox("Popup", layer, {540.0f, 960.0f}, {900.0f, 1000.0f});
+        rig.UiImage("Panel", popup->gameObject(), {450.0f, 500.0f}, {900.0f, 1000.0f},
+                    "split_red_blue.svg");
+        Image* badge = rig.UiImage("Badge", popup->gameObject(), {450.0f, 800.0f}, {300.0f, 200.0f},
+                                   "square_green.svg");
+        badge->color.a = 0.7f;
+        Text* title = rig.UiText("Title", popup->gameObject(), {450.0f, 300.0f}, {800.0f, 160.0f});
+        title->SetText("Well done");
+        layer->SetActive(false);
+        float x = -2.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            // In at frame 3, grown by frame 21, closed at 36.
+            layer->SetActive(frame >= 3 && frame < 36);
+            const float grown = std::min(1.0f, static_cast<float>(frame - 3) / 18.0f);
+            const float scale = 0.3f + 0.7f * std::max(grown, 0.0f);
+            popup->transform()->SetLocalScale({scale, scale, 1.0f});
+            if (frame % 3 != 1) {
+                x += 0.25f;
+                mover->transform()->SetPosition({x, 2.0f - 0.2f * x, 0.0f});
+            }
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            if (frame == 15) {
+                EXPECT_LT(rig.picture.painter().lastPaintedPixels(), static_cast<long long>(w) * h);
+            }
+            ASSERT_TRUE(SamePicture(rig, full, w, h)) << "drawn, frame " << frame;
+            if (frame == 24 || frame == 30) {
+                rig.picture.painter().Sharpen();
+                full.painter().Invalidate();
+                full.Render(picture);
+                ASSERT_TRUE(SamePicture(rig, full, w, h)) << "sharpened, frame " << frame;
             }
         }
     }

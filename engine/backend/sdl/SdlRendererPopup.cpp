@@ -1,0 +1,285 @@
+// A popup growing in over its dimming: what it dims is kept in a copy, repainted where it
+// changes, and each frame the popup's place is taken back from the copy and the popup drawn
+// whole over it, instead of repainting most of the picture through every layer of the scene.
+#include <algorithm>
+#include <vector>
+
+#include "engine/backend/sdl/SdlRenderer.h"
+
+namespace Orlek::Engine {
+
+size_t SdlRenderer::DimmedCommands(const DrawList& frame) const {
+    for (size_t i = frame.commands.size(); i-- > 0;) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        if (quad != nullptr && quad->color.a > 0.0f && Color::ToByte(quad->color.a) < 255 &&
+            CoversArea(*quad)) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+SDL_Rect SdlRenderer::PopupReach(const std::vector<DrawCommand>& commands, size_t start,
+                                 bool pictures) const {
+    SDL_Rect reach{0, 0, 0, 0};
+    for (size_t i = start; i < commands.size(); ++i) {
+        // What draws nothing reaches nothing (the clear guard over a popup growing in).
+        const auto* quad = std::get_if<QuadCommand>(&commands[i]);
+        const auto* text = std::get_if<TextCommand>(&commands[i]);
+        if ((quad != nullptr && quad->color.a <= 0.0f) ||
+            (text != nullptr && (pictures || text->color.a <= 0.0f || text->text.empty()))) {
+            continue;
+        }
+        const SDL_Rect r = Reach(commands[i]);
+        if (reach.w <= 0 || reach.h <= 0) {
+            reach = r;
+        } else if (r.w > 0 && r.h > 0) {
+            SDL_UnionRect(&reach, &r, &reach);
+        }
+    }
+    return reach;
+}
+
+void SdlRenderer::StartFrame() {
+    BeginFrame();
+    ++frame_;
+    // Sizes seen in an animation are forgotten once it has moved on.
+    if (frame_ % 120 == 0) {
+        std::erase_if(sizesSeen_,
+                      [this](const auto& e) { return e.second.lastFrame + 2 < frame_; });
+    }
+}
+
+bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
+    const size_t n = frame.commands.size();
+    const size_t dimmed = partialRedraw_ ? DimmedCommands(frame) : 0;
+    const auto popupStart = frame.commands.begin() + static_cast<std::ptrdiff_t>(dimmed);
+    // The popup grows, shrinks or moves while a good part of the pictures it shows move; a
+    // button pulsing in it is repainted as usual.
+    const size_t lastDimmed = popupLayer_ ? 0 : DimmedCommands(last_);
+    const SDL_Rect outputRect{0, 0, outputW_, outputH_};
+    const auto moves = [&](const std::vector<DrawCommand>& before, size_t from) {
+        const size_t count = before.size() - from;
+        if (count != n - dimmed) {
+            return true;
+        }
+        size_t shown = 0;
+        size_t moved = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const auto* quad = std::get_if<QuadCommand>(&frame.commands[dimmed + i]);
+            const auto* was = std::get_if<QuadCommand>(&before[from + i]);
+            const SDL_Rect r = quad != nullptr ? Reach(*quad) : SDL_Rect{};
+            if (quad == nullptr || quad->color.a <= 0.0f ||
+                SDL_HasIntersection(&r, &outputRect) != SDL_TRUE) {
+                continue;
+            }
+            ++shown;
+            moved += was == nullptr || !(was->dst == quad->dst) ? 1 : 0;
+        }
+        return moved > 0 && moved * 4 >= shown;
+    };
+    bool changed = true;  // or it has just come
+    if (popupLayer_) {
+        changed = moves(popup_, 0);
+    } else if (lastDimmed > 0 && dimmed > 0) {
+        changed = moves(last_.commands, lastDimmed);
+    }
+    popupMoves_ = dimmed > 0 && dimmed < n && changed ? popupMoves_ + 1 : 0;
+    // Once it holds, the pictures drawn at a step of their growing size are drawn again at their
+    // own size over the copy too, before it goes: a whole popup, not most of the picture.
+    // Until then it is drawn again only when it must: something beneath it changed, or every
+    // raster of its own size it waited for has arrived.
+    const bool holding = popupLayer_ && !changed && n - dimmed == popup_.size();
+    bool unsharp = false;
+    bool ready = true;
+    bool sharper = !popupHeld_;
+    for (size_t i = 0; holding && i < popup_.size(); ++i) {
+        if (!(popup_[i] == frame.commands[dimmed + i])) {
+            sharper = true;
+            continue;
+        }
+        const auto* quad = std::get_if<QuadCommand>(&popup_[i]);
+        if (quad != nullptr && quad->sprite && popupRaster_[i].w > 0) {
+            const RasterSize exact = ExactSize(*quad);
+            if (popupRaster_[i].w != exact.w || popupRaster_[i].h != exact.h) {
+                unsharp = true;
+                ready = ready && textures_.Find(*quad->sprite, exact.w, exact.h) != nullptr;
+            }
+        }
+    }
+    sharper = sharper || (unsharp && ready);
+    SDL_Surface* output = (popupMoves_ >= 1 || unsharp) && !veiled_ && VeilStart(frame) == n &&
+                                  frame.clearColor == last_.clearColor
+                              ? DirectOutput()
+                              : nullptr;
+    if (output == nullptr) {
+        LeavePopupLayer();
+        return false;
+    }
+    const bool entering = !popupLayer_;
+    if (entering) {
+        // What the last frame showed of its popup is beneath this frame's dimming now.
+        popup_.clear();
+    }
+    const SDL_Rect shownBefore = PopupReach(popup_, 0, false);
+    // A dimming that has just come is blended over what the output shows: the same pixels as
+    // painting everything beneath it again, for a pass over the output.
+    const bool dimmingCame = entering && lastDimmed == 0;
+    const size_t beneath = dimmingCame ? dimmed - 1 : dimmed;
+    popupBeneath_.clearColor = frame.clearColor;
+    popupBeneath_.commands.assign(frame.commands.begin(),
+                                  frame.commands.begin() + static_cast<std::ptrdiff_t>(beneath));
+    popupBeneath_.still.assign(
+        frame.still.begin(),
+        frame.still.begin() + static_cast<std::ptrdiff_t>(std::min(beneath, frame.still.size())));
+    const uint64_t framesBefore = frame_;
+    std::vector<SDL_Rect> parts;
+    const Painted painted = PaintChanges(popupBeneath_, false, &parts, nullptr);
+    if (frame_ == framesBefore) {
+        // Nothing beneath was painted: the frame counts for the popup's sizes, and the
+        // pictures beneath count as seen at theirs, as a partial repaint counts those it keeps.
+        StartFrame();
+        for (const DrawCommand& command : popupBeneath_.commands) {
+            if (const auto* quad = std::get_if<QuadCommand>(&command); quad && quad->sprite) {
+                SizeFor(*quad);
+            }
+        }
+    }
+    const SDL_Rect area = Area();
+    if (dimmingCame) {
+        const auto& dimming = std::get<QuadCommand>(frame.commands[dimmed - 1]);
+        SDL_RenderSetClipRect(renderer_, &area);
+        RasterSize ignored;
+        DrawQuad(dimming, nullptr, &ignored);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        const size_t kept = last_.commands.size();
+        raster_.resize(kept);
+        standInAt_.resize(kept, false);
+        standInWanted_.resize(kept);
+        last_.still.resize(kept, false);
+        last_.commands.push_back(dimming);
+        last_.still.push_back(dimmed - 1 < frame.still.size() && frame.still[dimmed - 1]);
+        raster_.emplace_back();
+        standInAt_.push_back(false);
+        standInWanted_.emplace_back();
+    }
+    if (entering) {
+        // The copy takes the composed still picture's place, in memory too; it is composed
+        // again once the popup holds.
+        static_.Drop();
+        beneathPopup_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+        if (!beneathPopup_) {
+            return false;
+        }
+        popupLayer_ = true;
+        popupHeld_ = false;
+    }
+    SDL_RenderFlush(renderer_);
+    if (entering || painted == Painted::Whole) {
+        CopyPixels(output, beneathPopup_.get(), {0, 0, outputW_, outputH_});
+        parts.assign(1, SDL_Rect{0, 0, outputW_, outputH_});
+    } else if (painted == Painted::Parts) {
+        for (const SDL_Rect& part : parts) {
+            CopyPixels(output, beneathPopup_.get(), part);
+        }
+    } else {
+        parts.clear();
+    }
+    // Where the popup was and is now, from the copy; then the popup, every command whole as
+    // a whole repaint draws it.
+    SDL_Rect shown = PopupReach(frame.commands, dimmed, false);
+    if (shownBefore.w > 0 && shownBefore.h > 0) {
+        SDL_UnionRect(&shown, &shownBefore, &shown);
+    }
+    const bool covered = std::any_of(parts.begin(), parts.end(), [&shown](const SDL_Rect& part) {
+        return SDL_HasIntersection(&part, &shown) == SDL_TRUE;
+    });
+    if (holding && !sharper && !covered) {
+        PresentPopupParts(parts);
+        return true;
+    }
+    popupHeld_ = holding;
+    CopyPixels(beneathPopup_.get(), output, shown);
+    parts.push_back(shown);
+    SDL_RenderSetClipRect(renderer_, &area);
+    popup_.assign(popupStart, frame.commands.end());
+    popupRaster_.assign(popup_.size(), RasterSize{});
+    popupStandInAt_.assign(popup_.size(), false);
+    popupStandInWanted_.assign(popup_.size(), RasterSize{});
+    popupStill_.assign(popup_.size(), false);
+    for (size_t i = 0; i < popup_.size(); ++i) {
+        popupStill_[i] = dimmed + i < frame.still.size() && frame.still[dimmed + i];
+        if (const auto* quad = std::get_if<QuadCommand>(&popup_[i])) {
+            standIn_ = false;
+            DrawQuad(*quad, nullptr, &popupRaster_[i]);
+            if (standIn_) {
+                popupStandInAt_[i] = true;
+                popupStandInWanted_[i] = standInFor_;
+            }
+            if (quad->sprite && popupRaster_[i].w > 0) {
+                textures_.Touch(*quad->sprite, popupRaster_[i].w, popupRaster_[i].h);
+            }
+        } else if (const auto* text = std::get_if<TextCommand>(&popup_[i])) {
+            text_.Draw(*text, box_);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    popupStandIns_ =
+        static_cast<int>(std::count(popupStandInAt_.begin(), popupStandInAt_.end(), true));
+    PresentPopupParts(parts);
+    return true;
+}
+
+void SdlRenderer::PresentPopupParts(const std::vector<SDL_Rect>& parts) {
+    const SDL_Rect outputRect{0, 0, outputW_, outputH_};
+    long long pixels = 0;
+    std::vector<SDL_Rect> presented;
+    for (const SDL_Rect& part : parts) {
+        if (SDL_Rect inside; SDL_IntersectRect(&part, &outputRect, &inside) == SDL_TRUE) {
+            presented.push_back(inside);
+            pixels += static_cast<long long>(inside.w) * inside.h;
+        }
+    }
+    lastPainted_ = pixels;
+    if (presented.empty()) {
+        return;
+    }
+    if (presentParts_) {
+        SDL_RenderFlush(renderer_);
+        presentParts_(presented);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+void SdlRenderer::LeavePopupLayer() {
+    if (!popupLayer_) {
+        return;
+    }
+    // The output shows last_ with the popup drawn whole over it, as a whole repaint of both.
+    popupLayer_ = false;
+    const size_t beneath = last_.commands.size();
+    last_.commands.insert(last_.commands.end(), popup_.begin(), popup_.end());
+    last_.still.resize(beneath, false);
+    last_.still.insert(last_.still.end(), popupStill_.begin(), popupStill_.end());
+    raster_.resize(beneath);
+    raster_.insert(raster_.end(), popupRaster_.begin(), popupRaster_.end());
+    standInAt_.resize(beneath, false);
+    standInAt_.insert(standInAt_.end(), popupStandInAt_.begin(), popupStandInAt_.end());
+    standInWanted_.resize(beneath);
+    standInWanted_.insert(standInWanted_.end(), popupStandInWanted_.begin(),
+                          popupStandInWanted_.end());
+    standIns_ = static_cast<int>(std::count(standInAt_.begin(), standInAt_.end(), true));
+    popupStandIns_ = 0;
+    popup_.clear();
+    popupRaster_.clear();
+    popupStandInAt_.clear();
+    popupStandInWanted_.clear();
+    popupStill_.clear();
+    popupBeneath_.commands.clear();
+    popupBeneath_.still.clear();
+    beneathPopup_.reset();
+}
+
+}  // namespace Orlek::Engine
