@@ -256,9 +256,9 @@ private:
     std::unique_ptr<SDL_Texture, TextureFree> mirrorTexture_;
     int mirrorTextureW_ = 0;
     int mirrorTextureH_ = 0;
-    bool popupLayer_ = false;  ///< the output shows beneathPopup_ under popup_, drawn whole
-    int popupMoves_ = 0;       ///< frames in a row whose popup changed
-    bool popupHeld_ = false;   ///< the popup was drawn again since it last changed
+    bool popupLayer_ = false;    ///< the output shows beneathPopup_ under popup_, drawn whole
+    int popupMoves_ = 0;         ///< frames in a row whose popup changed
+    bool popupSharpen_ = false;  ///< RenderPopupLayer draws a popup that holds again
     std::unique_ptr<SDL_Surface, SurfaceFree> beneathPopup_;  ///< last_'s picture, dimmed
     std::vector<DrawCommand> popup_;                          ///< the popup last drawn over it
     std::vector<RasterSize> popupRaster_;                     ///< ... from rasters of these sizes

@@ -85,31 +85,32 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
         changed = moves(last_.commands, lastDimmed);
     }
     popupMoves_ = dimmed > 0 && dimmed < n && changed ? popupMoves_ + 1 : 0;
-    // Once it holds, the pictures drawn at a step of their growing size are drawn again at their
-    // own size over the copy too, before it goes: a whole popup, not most of the picture.
-    // Until then it is drawn again only when it must: something beneath it changed, or every
-    // raster of its own size it waited for has arrived.
+    // Once it holds, the copy stays while only what lies apart from the popup changes, so that
+    // sharpening it draws the popup again over the copy rather than most of the picture. The
+    // popup is left as it was drawn, as a partial repaint leaves it; whatever else changes
+    // (in it, beneath it, a raster it waits for) is repainted as usual.
     const bool holding = popupLayer_ && !changed && n - dimmed == popup_.size();
-    bool unsharp = false;
-    bool ready = true;
-    bool sharper = !popupHeld_;
-    for (size_t i = 0; holding && i < popup_.size(); ++i) {
-        if (!(popup_[i] == frame.commands[dimmed + i])) {
-            sharper = true;
-            continue;
-        }
-        const auto* quad = std::get_if<QuadCommand>(&popup_[i]);
-        if (quad != nullptr && quad->sprite && popupRaster_[i].w > 0) {
-            const RasterSize exact = ExactSize(*quad);
-            if (popupRaster_[i].w != exact.w || popupRaster_[i].h != exact.h) {
-                unsharp = true;
-                ready = ready && textures_.Find(*quad->sprite, exact.w, exact.h) != nullptr;
+    bool still = holding && (popupStandIns_ == 0 || popupSharpen_);
+    for (size_t i = 0; still && i < popup_.size(); ++i) {
+        still = popup_[i] == frame.commands[dimmed + i];
+    }
+    // Something changing beneath a popup that holds is repainted as usual, in its part only,
+    // rather than the popup drawn whole again over it.
+    bool beneathUnder = holding && !still;
+    if (still) {
+        const SDL_Rect shown = PopupReach(popup_, 0, false);
+        beneathUnder = last_.commands.size() != dimmed;
+        for (size_t i = 0; i < dimmed && !beneathUnder; ++i) {
+            if (!(frame.commands[i] == last_.commands[i])) {
+                const SDL_Rect now = Reach(frame.commands[i]);
+                const SDL_Rect before = Reach(last_.commands[i]);
+                beneathUnder = SDL_HasIntersection(&now, &shown) == SDL_TRUE ||
+                               SDL_HasIntersection(&before, &shown) == SDL_TRUE;
             }
         }
     }
-    sharper = sharper || (unsharp && ready);
-    SDL_Surface* output = (popupMoves_ >= 1 || unsharp) && !veiled_ && VeilStart(frame) == n &&
-                                  frame.clearColor == last_.clearColor
+    SDL_Surface* output = (popupMoves_ >= 1 || holding) && !beneathUnder && !veiled_ &&
+                                  VeilStart(frame) == n && frame.clearColor == last_.clearColor
                               ? DirectOutput()
                               : nullptr;
     if (output == nullptr) {
@@ -173,7 +174,6 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
             return false;
         }
         popupLayer_ = true;
-        popupHeld_ = false;
     }
     SDL_RenderFlush(renderer_);
     if (entering || painted == Painted::Whole) {
@@ -192,14 +192,24 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     if (shownBefore.w > 0 && shownBefore.h > 0) {
         SDL_UnionRect(&shown, &shownBefore, &shown);
     }
-    const bool covered = std::any_of(parts.begin(), parts.end(), [&shown](const SDL_Rect& part) {
+    const bool touched = std::any_of(parts.begin(), parts.end(), [&shown](const SDL_Rect& part) {
         return SDL_HasIntersection(&part, &shown) == SDL_TRUE;
     });
-    if (holding && !sharper && !covered) {
+    if (holding && !popupSharpen_ && !touched) {
+        // Kept as drawn: its rasters and texts stay, and its pictures count as seen.
+        for (size_t i = 0; i < popup_.size(); ++i) {
+            if (const auto* quad = std::get_if<QuadCommand>(&popup_[i]);
+                quad && quad->sprite && popupRaster_[i].w > 0) {
+                SizeFor(*quad);
+                textures_.Touch(*quad->sprite, popupRaster_[i].w, popupRaster_[i].h);
+            } else if (const auto* text = std::get_if<TextCommand>(&popup_[i]);
+                       text != nullptr && text_.keepDue()) {
+                text_.Keep(*text, box_);
+            }
+        }
         PresentPopupParts(parts);
         return true;
     }
-    popupHeld_ = holding;
     CopyPixels(beneathPopup_.get(), output, shown);
     parts.push_back(shown);
     SDL_RenderSetClipRect(renderer_, &area);

@@ -605,9 +605,13 @@ void SdlRenderer::Sharpen() {
         whole.commands.insert(whole.commands.end(), popup_.begin(), popup_.end());
         whole.still.resize(last_.commands.size(), false);
         whole.still.insert(whole.still.end(), popupStill_.begin(), popupStill_.end());
-        RenderPopupLayer(whole);
+        popupSharpen_ = true;
+        const bool drawn = RenderPopupLayer(whole);
+        popupSharpen_ = false;
+        if (drawn) {
+            return;
+        }
     }
-    LeavePopupLayer();
     if (!partialRedraw_ || fullFrames_ > 0) {
         Invalidate();
         if (!veiled_) {

@@ -402,8 +402,9 @@ TEST(PartialRedraw, AFadeOverEverythingMatchesANaiveRepaint) {
 
 // A popup growing in over its dimming while things move beneath it (under the popup and away
 // from it), then holding, sharpened and closed: the picture beneath is kept and the popup drawn
-// whole over it, and every frame has the pixels of a naive repaint while painting less than
-// the whole picture once the popup covers most of it.
+// whole over it, and every frame has the pixels of a naive repaint (but for the popup's steps
+// before it is sharpened) while painting less than the whole picture once the popup covers
+// most of it.
 TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 1920}}) {
         SCOPED_TRACE(w);
@@ -441,7 +442,11 @@ TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
             if (frame == 15) {
                 EXPECT_LT(rig.picture.painter().lastPaintedPixels(), static_cast<long long>(w) * h);
             }
-            ASSERT_TRUE(SamePicture(rig, full, w, h)) << "drawn, frame " << frame;
+            // Once it holds, the popup keeps the steps it was drawn at until sharpened, where a
+            // naive repaint draws it at its size at once.
+            if (frame <= 21 || frame > 24) {
+                ASSERT_TRUE(SamePicture(rig, full, w, h)) << "drawn, frame " << frame;
+            }
             if (frame == 24 || frame == 30) {
                 rig.picture.painter().Sharpen();
                 full.painter().Invalidate();
