@@ -406,7 +406,8 @@ TEST(PartialRedraw, AFadeOverEverythingMatchesANaiveRepaint) {
 // before it is sharpened) while painting less than the whole picture once the popup covers
 // most of it.
 TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 1920}}) {
+    for (const auto& [w, h] :
+         std::vector<std::pair<int, int>>{{540, 960}, {1080, 1920}, {500, 960}}) {
         SCOPED_TRACE(w);
         SceneRig rig(w, h);
         HeadlessRenderer full(w, h);
