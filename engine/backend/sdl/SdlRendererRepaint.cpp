@@ -89,6 +89,34 @@ bool Inside(const SDL_Rect& part, const SDL_Rect& cover) {
            part.x + part.w <= cover.x + cover.w && part.y + part.h <= cover.y + cover.h;
 }
 
+// Whether every pixel of `part` lies in one of `covers[from...]` (the card and the ribbon over
+// its top edge together); gives up, saying no, after `budget` steps.
+bool CoveredBy(const SDL_Rect& part, const std::vector<SDL_Rect>& covers, size_t from,
+               int& budget) {
+    for (size_t k = from; k < covers.size(); ++k) {
+        const SDL_Rect& cover = covers[k];
+        if (!Overlaps(part, cover)) {
+            continue;
+        }
+        if (--budget < 0) {
+            return false;
+        }
+        // What lies outside this cover, in up to four bands, must lie in the others.
+        const int x0 = std::max(part.x, cover.x);
+        const int x1 = std::min(part.x + part.w, cover.x + cover.w);
+        const int y0 = std::max(part.y, cover.y);
+        const int y1 = std::min(part.y + part.h, cover.y + cover.h);
+        const SDL_Rect bands[4] = {{part.x, part.y, part.w, y0 - part.y},
+                                   {part.x, y1, part.w, part.y + part.h - y1},
+                                   {part.x, y0, x0 - part.x, y1 - y0},
+                                   {x1, y0, part.x + part.w - x1, y1 - y0}};
+        return std::all_of(std::begin(bands), std::end(bands), [&](const SDL_Rect& band) {
+            return band.w <= 0 || band.h <= 0 || CoveredBy(band, covers, k + 1, budget);
+        });
+    }
+    return false;
+}
+
 }  // namespace
 
 SDL_Rect SdlRenderer::OutputRect(const DrawRect& dirty) const {
@@ -599,12 +627,19 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
                 }
             }
         }
-        // Whether `part` lies inside a cover drawn after the last frame's command `below`
-        // (-1: before all of them).
-        const auto hidden = [&covers](long long below, const SDL_Rect& part) {
-            return std::any_of(covers.begin(), covers.end(), [&](const auto& cover) {
-                return static_cast<long long>(cover.first) > below && Inside(part, cover.second);
-            });
+        // Whether `part` lies inside covers drawn after the last frame's command `below` (-1:
+        // before all of them).
+        std::vector<SDL_Rect> above;
+        const auto hidden = [&covers, &above](long long below, const SDL_Rect& part) {
+            above.clear();
+            for (const auto& [place, cover] : covers) {
+                if (static_cast<long long>(place) > below) {
+                    above.push_back(cover);
+                }
+            }
+            constexpr int kSteps = 64;
+            int budget = kSteps;
+            return CoveredBy(part, above, 0, budget);
         };
         for (size_t i = 0; i < frame.commands.size(); ++i) {
             if (!changed[i]) {

@@ -387,10 +387,10 @@ TEST(PartialRedraw, AFadeOverEverythingMatchesANaiveRepaint) {
 }
 
 // A popup's card over a dimmed scene whose pictures keep moving: what moves wholly under the
-// card's opaque inside repaints nothing, what changes on the card repaints from the card up,
-// and every frame has the pixels of a naive repaint, including pictures crossing the card's
-// edge or sweeping over its rounded corner, a growing (scaled) one beneath it, and the card
-// coming and going.
+// opaque inside of the card (or of the card and the ribbon over its edge) repaints nothing, what
+// changes on the card repaints from the card up, and every frame has the pixels of a naive repaint,
+// including pictures crossing the card's edge or sweeping over its rounded corner, a growing
+// (scaled) one beneath it, and the card coming and going.
 TEST(PartialRedraw, ACardOverMovingPicturesMatchesANaiveRepaint) {
     struct Case {
         const char* name;
@@ -410,10 +410,12 @@ TEST(PartialRedraw, ACardOverMovingPicturesMatchesANaiveRepaint) {
         HeadlessRenderer full(c.w, c.h);
         SetUpCameraAndBackdrop(rig, full);
         full.painter().SetStaticComposition(false);
-        // Beneath the card: one wholly inside it, one across its top edge, one growing.
+        // Beneath the card: one wholly inside it, one across its top edge under the ribbon
+        // there, one growing across its left edge.
         SpriteRenderer* under = rig.WorldSprite("Under", "split_red_blue.svg", {-0.5f, 0, 0}, 1);
-        SpriteRenderer* across = rig.WorldSprite("Across", "square_green.svg", {1, 2.3f, 0}, 2);
-        SpriteRenderer* grower = rig.WorldSprite("Grower", "square_red.svg", {-1, -1, 0}, 3);
+        SpriteRenderer* across = rig.WorldSprite("Across", "square_green.svg", {1, 4.5f, 0}, 2);
+        across->transform()->SetLocalScale({0.6f, 0.6f, 1.0f});
+        SpriteRenderer* grower = rig.WorldSprite("Grower", "square_red.svg", {-4.5f, -1, 0}, 3);
         grower->color.a = 0.7f;
         // And a speck sweeping over the card's corner, where its inside ends.
         SpriteRenderer* speck = rig.WorldSprite("Speck", "square_red.svg", {-4.5f, 4.5f, 0}, 4);
@@ -421,6 +423,7 @@ TEST(PartialRedraw, ACardOverMovingPicturesMatchesANaiveRepaint) {
         GameObject* popup = rig.MakeCanvas("Popup", 10);
         rig.UiImage("Dim", popup, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = {0, 0, 0, 0.55f};
         rig.UiImage("Card", popup, {540.0f, 960.0f}, {900.0f, 900.0f}, "../popup_panel.svg");
+        rig.UiImage("Ribbon", popup, {540.0f, 1410.0f}, {500.0f, 160.0f}, "square_blue.svg");
         Image* badge =
             rig.UiImage("Badge", popup, {540.0f, 1100.0f}, {200.0f, 200.0f}, "square_blue.svg");
         Text* label = rig.UiText("Label", popup, {540.0f, 800.0f}, {600.0f, 100.0f});
@@ -433,7 +436,9 @@ TEST(PartialRedraw, ACardOverMovingPicturesMatchesANaiveRepaint) {
                 under->transform()->SetPosition({-0.5f + 0.05f * t, 0.1f * std::sin(t), 0.0f});
             }
             if (frame >= 10 && frame < 14) {
-                across->transform()->SetPosition({1.0f, 2.3f + 0.04f * t, 0.0f});
+                across->transform()->SetPosition({1.0f, 4.5f + 0.03f * (t - 10.0f), 0.0f});
+            }
+            if (frame >= 14 && frame < 16) {
                 grower->transform()->SetLocalScale({0.8f + 0.03f * t, 0.8f + 0.03f * t, 1.0f});
             }
             if (frame == 16) {
@@ -449,7 +454,7 @@ TEST(PartialRedraw, ACardOverMovingPicturesMatchesANaiveRepaint) {
             const DrawList picture = BuildFrame();
             rig.picture.Render(picture);
             full.Render(picture);
-            if ((frame >= 4 && frame < 10) || (frame >= 27 && frame < 30)) {
+            if ((frame >= 4 && frame < 14) || (frame >= 27 && frame < 30)) {
                 painted += rig.picture.painter().lastPaintedPixels();
             }
             if (frame == 26) {
