@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <vector>
+
 #include "files/BoundedFile.h"
 
 namespace Orlek::Engine {
@@ -130,6 +132,48 @@ bool BackgroundRasteriser::Opaque(SDL_Surface* surface) {
     return true;
 }
 
+SDL_Rect BackgroundRasteriser::Solid(SDL_Surface* surface) {
+    // Pictures too small to hide much are not worth the pass.
+    constexpr int kMinPixels = 64 * 64;
+    SDL_Rect best{0, 0, 0, 0};
+    if (surface == nullptr || surface->format->BytesPerPixel != 4 || surface->format->Amask == 0 ||
+        SDL_MUSTLOCK(surface) || surface->w * surface->h < kMinPixels) {
+        return best;
+    }
+    const Uint32 amask = surface->format->Amask;
+    const auto w = static_cast<size_t>(surface->w);
+    // The largest rectangle under a histogram, row by row: `height` is how many opaque pixels
+    // end at this row in each column.
+    std::vector<int> height(w + 1, 0);
+    std::vector<size_t> stack;
+    stack.reserve(w + 1);
+    long long bestArea = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        for (size_t x = 0; x < w; ++x) {
+            height[x] = (row[x] & amask) == amask ? height[x] + 1 : 0;
+        }
+        stack.clear();
+        for (size_t x = 0; x <= w; ++x) {
+            const int h = height[x];  // height[w] stays 0: the end
+            while (!stack.empty() && height[stack.back()] >= h) {
+                const int top = height[stack.back()];
+                stack.pop_back();
+                const size_t left = stack.empty() ? 0 : stack.back() + 1;
+                const long long area =
+                    static_cast<long long>(top) * static_cast<long long>(x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {static_cast<int>(left), y - top + 1, static_cast<int>(x - left), top};
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
+
 void BackgroundRasteriser::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -145,6 +189,9 @@ void BackgroundRasteriser::Work() {
         done.surface = Rasterise(job.path, job.w, job.h, done.error);
         done.flat = FlatColour(done.surface.get(), done.colour);
         done.opaque = !done.flat && Opaque(done.surface.get());
+        if (!done.flat) {
+            done.solid = Solid(done.surface.get());
+        }
         lock.lock();
         done_.push_back(std::move(done));
         --inHand_;

@@ -30,6 +30,7 @@ public:
         std::string error;
         bool flat = false;    ///< every pixel the same (see FlatColour)
         bool opaque = false;  ///< no pixel see-through (see Opaque)
+        SDL_Rect solid{};     ///< the largest rectangle with no see-through pixel (see Solid)
         SDL_Color colour{};
     };
 
@@ -57,6 +58,9 @@ public:
     static bool FlatColour(SDL_Surface* surface, SDL_Color& colour);
     /// True when the 32-bit surface has an alpha channel and no pixel is see-through.
     static bool Opaque(SDL_Surface* surface);
+    /// The largest rectangle of the 32-bit surface with no see-through pixel (the inside of a
+    /// card with rounded corners), or an empty one when the surface is small or has no alpha.
+    static SDL_Rect Solid(SDL_Surface* surface);
 
 private:
     struct Job {

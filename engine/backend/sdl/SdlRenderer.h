@@ -180,6 +180,11 @@ private:
     SDL_Rect OutputRect(const DrawRect& dirty) const;
     /// Joins overlapping parts (and too many parts into one), so that none overlap.
     static void MergeOverlapping(std::vector<SDL_Rect>& parts);
+    /// Where `quad`, drawn from its raster of size `raster`, hides all that lies beneath it, in
+    /// output pixels: the opaque inside of a picture copied 1:1, unturned, unmirrored and
+    /// unmodulated, less a margin for rounding (empty when it hides nothing). There a blended
+    /// copy leaves the picture's own pixels, whatever was drawn before.
+    SDL_Rect CoverOf(const QuadCommand& quad, RasterSize raster) const;
     void DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* clips,
                    const std::vector<bool>* changed);
     void ClearOutput(const SDL_Rect& area, Color clear);

@@ -84,6 +84,39 @@ bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+bool Inside(const SDL_Rect& part, const SDL_Rect& cover) {
+    return cover.w > 0 && cover.h > 0 && part.x >= cover.x && part.y >= cover.y &&
+           part.x + part.w <= cover.x + cover.w && part.y + part.h <= cover.y + cover.h;
+}
+
+// Whether every pixel of `part` lies in one of `covers[from...]` (the card and the ribbon over
+// its top edge together); gives up, saying no, after `budget` steps.
+bool CoveredBy(const SDL_Rect& part, const std::vector<SDL_Rect>& covers, size_t from,
+               int& budget) {
+    for (size_t k = from; k < covers.size(); ++k) {
+        const SDL_Rect& cover = covers[k];
+        if (!Overlaps(part, cover)) {
+            continue;
+        }
+        if (--budget < 0) {
+            return false;
+        }
+        // What lies outside this cover, in up to four bands, must lie in the others.
+        const int x0 = std::max(part.x, cover.x);
+        const int x1 = std::min(part.x + part.w, cover.x + cover.w);
+        const int y0 = std::max(part.y, cover.y);
+        const int y1 = std::min(part.y + part.h, cover.y + cover.h);
+        const SDL_Rect bands[4] = {{part.x, part.y, part.w, y0 - part.y},
+                                   {part.x, y1, part.w, part.y + part.h - y1},
+                                   {part.x, y0, x0 - part.x, y1 - y0},
+                                   {x1, y0, part.x + part.w - x1, y1 - y0}};
+        return std::all_of(std::begin(bands), std::end(bands), [&](const SDL_Rect& band) {
+            return band.w <= 0 || band.h <= 0 || CoveredBy(band, covers, k + 1, budget);
+        });
+    }
+    return false;
+}
+
 }  // namespace
 
 SDL_Rect SdlRenderer::OutputRect(const DrawRect& dirty) const {
@@ -118,6 +151,50 @@ void SdlRenderer::MergeOverlapping(std::vector<SDL_Rect>& parts) {
             parts.resize(1);
         }
     }
+}
+
+SDL_Rect SdlRenderer::CoverOf(const QuadCommand& quad, RasterSize raster) const {
+    const SDL_Rect none{0, 0, 0, 0};
+    const auto whole = [](float channel) { return Color::ToByte(channel) == 255; };
+    if (!software_ || !quad.sprite || quad.angle != 0.0f || quad.flipX || quad.flipY ||
+        raster.w <= 0 || raster.h <= 0 || !whole(quad.color.r) || !whole(quad.color.g) ||
+        !whole(quad.color.b) || !whole(quad.color.a)) {
+        return none;
+    }
+    if (SDL_Color flat; textures_.FlatColour(*quad.sprite, flat)) {
+        return none;
+    }
+    const SDL_Rect solid = textures_.Solid(*quad.sprite, raster.w, raster.h);
+    if (solid.w <= 0 || solid.h <= 0) {
+        return none;
+    }
+    // The part of the raster drawn, and where, as DrawQuad works them out; only a 1:1 copy
+    // puts the raster's opaque pixels down as they are.
+    float x = 0.0f;
+    float y = 0.0f;
+    box_.ToOutput(quad.dst.x, quad.dst.y, x, y);
+    const float w = quad.dst.w * box_.scale;
+    const float h = quad.dst.h * box_.scale;
+    const SDL_Rect src{
+        static_cast<int>(std::lround(quad.uv.x * static_cast<float>(raster.w))),
+        static_cast<int>(std::lround(quad.uv.y * static_cast<float>(raster.h))),
+        std::max(1, static_cast<int>(std::lround(quad.uv.w * static_cast<float>(raster.w)))),
+        std::max(1, static_cast<int>(std::lround(quad.uv.h * static_cast<float>(raster.h))))};
+    if (static_cast<int>(w) != src.w || static_cast<int>(h) != src.h ||
+        std::abs(w / static_cast<float>(src.w) - 1.0f) >= 0.01f ||
+        std::abs(h / static_cast<float>(src.h) - 1.0f) >= 0.01f) {
+        return none;
+    }
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&solid, &src, &shown) != SDL_TRUE) {
+        return none;
+    }
+    // SDL puts the copy at the position cut to whole pixels (either way of a fraction).
+    constexpr int kRoom = 2;
+    const SDL_Rect cover{static_cast<int>(std::floor(x)) + shown.x - src.x + kRoom,
+                         static_cast<int>(std::floor(y)) + shown.y - src.y + kRoom,
+                         shown.w - 2 * kRoom, shown.h - 2 * kRoom};
+    return cover.w > 0 && cover.h > 0 ? cover : none;
 }
 
 DrawRect SdlRenderer::InkBounds(const DrawCommand& command) {
@@ -202,9 +279,36 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
         }
     }
     const bool composed = !held.empty() && ComposeStill(frame, held, area, used, changed);
+    const auto kept = [&](size_t i) {
+        return clipped && changed != nullptr && i < changed->size() && !(*changed)[i] &&
+               i < raster_.size();
+    };
+    // Unchanged pictures whose opaque inside hides what lies beneath them: a part wholly
+    // inside one is painted from that picture up.
+    std::vector<std::pair<size_t, SDL_Rect>> covers;
+    if (clipped) {
+        for (size_t i = 1; i < frame.commands.size(); ++i) {
+            const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+            if (quad != nullptr && kept(i) && !(composed && held[i])) {
+                if (const SDL_Rect cover = CoverOf(*quad, raster_[i]); cover.w > 0) {
+                    covers.emplace_back(i, cover);
+                }
+            }
+        }
+    }
+    std::vector<bool> skipped(frame.commands.size(), false);
     for (const SDL_Rect& part : parts) {
+        size_t start = 0;
+        for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover) {
+            if (Inside(part, cover->second)) {
+                start = cover->first;
+                break;
+            }
+        }
         SDL_RenderSetClipRect(renderer_, nullptr);
-        if (composed) {
+        if (start > 0) {
+            // The cover's copy replaces everything beneath it here.
+        } else if (composed) {
             // The still picture, bars included, replaces the clear.
             SDL_RenderCopy(renderer_, static_.texture(), clipped ? &part : nullptr,
                            clipped ? &part : nullptr);
@@ -224,8 +328,7 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
                 continue;
             }
             const DrawCommand& command = frame.commands[i];
-            const bool same =
-                changed != nullptr && i < changed->size() && !(*changed)[i] && i < raster_.size();
+            const bool same = kept(i);
             if (clipped) {
                 if (same) {
                     used[i] = raster_[i];
@@ -237,6 +340,10 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
                     }
                 }
                 if (!Overlaps(reach[i], part)) {
+                    continue;
+                }
+                if (i < start) {
+                    skipped[i] = true;
                     continue;
                 }
             }
@@ -253,10 +360,16 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Whatever is on screen stays cached, drawn this frame or not (kept or composed).
+    // Whatever is on screen stays cached, drawn this frame or not (kept or composed); so does
+    // what moves hidden under a cover, at the size it is due, for when the cover goes.
     const bool keepTexts = clipped && text_.keepDue();
     for (size_t i = 0; i < frame.commands.size(); ++i) {
         const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        if (quad != nullptr && quad->sprite && skipped[i] && used[i].w <= 0) {
+            const RasterSize due = SizeFor(*quad);
+            textures_.Touch(*quad->sprite, due.w, due.h);
+            continue;
+        }
         if (quad != nullptr && quad->sprite && used[i].w > 0) {
             textures_.Touch(*quad->sprite, used[i].w, used[i].h);
         } else if (const auto* text = std::get_if<TextCommand>(&frame.commands[i]);
@@ -494,23 +607,62 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
         const CommandPairing pairing = PairCommands(frame, last_);
         std::vector<SDL_Rect> parts;
         std::vector<bool> changed(frame.commands.size(), true);
+        // Unchanged pictures whose opaque inside hides what lies beneath them (the card of a
+        // popup), by their place in the last frame: what changes only under one stays as it is.
+        std::vector<std::pair<size_t, SDL_Rect>> covers;
         for (size_t i = 0; i < frame.commands.size(); ++i) {
             const int j = pairing.before[i];
             const bool upgrade = j >= 0 && static_cast<size_t>(j) < standInAt_.size() &&
                                  standInAt_[static_cast<size_t>(j)] &&
                                  RasterArrived(static_cast<size_t>(j));
-            if (pairing.same[i] && !upgrade) {
-                changed[i] = false;
+            changed[i] = !pairing.same[i] || upgrade;
+            const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+            if (!changed[i] && quad != nullptr && static_cast<size_t>(j) < raster_.size()) {
+                if (const SDL_Rect cover = CoverOf(*quad, raster_[static_cast<size_t>(j)]);
+                    cover.w > 0) {
+                    covers.emplace_back(static_cast<size_t>(j), cover);
+                }
+            }
+        }
+        // Whether `part` lies inside covers drawn after the last frame's command `below` (-1:
+        // before all of them).
+        std::vector<SDL_Rect> above;
+        const auto hidden = [&covers, &above](long long below, const SDL_Rect& part) {
+            above.clear();
+            for (const auto& [place, cover] : covers) {
+                if (static_cast<long long>(place) > below) {
+                    above.push_back(cover);
+                }
+            }
+            constexpr int kSteps = 64;
+            int budget = kSteps;
+            return CoveredBy(part, above, 0, budget);
+        };
+        for (size_t i = 0; i < frame.commands.size(); ++i) {
+            if (!changed[i]) {
                 continue;
             }
+            const int j = pairing.before[i];
             DrawRect dirty;
             bool any = false;
             Unite(dirty, InkBounds(frame.commands[i]), any);
             if (j >= 0) {
                 Unite(dirty, InkBounds(last_.commands[static_cast<size_t>(j)]), any);
             }
-            if (any) {
-                parts.push_back(OutputRect(dirty));
+            if (!any) {
+                continue;
+            }
+            const SDL_Rect part = OutputRect(dirty);
+            // Pairs keep the order: a new command lies where the last paired one before it was.
+            long long below = j;
+            for (size_t k = i; below < 0 && k-- > 0;) {
+                below = pairing.before[k];
+            }
+            if (!hidden(below, part)) {
+                parts.push_back(part);
+            } else if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+                       quad != nullptr && quad->sprite) {
+                KeepSeen(*quad);
             }
         }
         for (size_t j = 0; j < last_.commands.size(); ++j) {
@@ -518,7 +670,7 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
                 DrawRect dirty;
                 bool any = false;
                 Unite(dirty, InkBounds(last_.commands[j]), any);
-                if (any) {
+                if (any && !hidden(static_cast<long long>(j), OutputRect(dirty))) {
                     parts.push_back(OutputRect(dirty));
                 }
             }

@@ -78,12 +78,15 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
     }
     size_t bytes = 0;
     bool opaque = false;
-    SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes, opaque);
+    SDL_Rect solid{};
+    SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes, opaque, solid);
     if (texture == nullptr) {
         failed_.insert(sprite.path());
         return nullptr;
     }
-    Store(key, texture, bytes).opaque = opaque;
+    Entry& entry = Store(key, texture, bytes);
+    entry.opaque = opaque;
+    entry.solid = solid;
     Evict();
     return texture;
 }
@@ -224,6 +227,7 @@ int TextureCache::Collect(size_t maxBytes) {
         Entry& entry = Store(key, texture, bytes);
         entry.pinned = pinned;
         entry.opaque = done.opaque;
+        entry.solid = done.solid;
         ++made;
     }
     Evict();
@@ -257,7 +261,7 @@ void TextureCache::BeginFrame() {
 }
 
 SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes,
-                                bool& opaque) {
+                                bool& opaque, SDL_Rect& solid) {
     BackgroundRasteriser::Surface surface;
     if (pixelW > 0) {
         std::string error;
@@ -298,6 +302,7 @@ SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, si
         flat_[sprite.path()] = colour;
     }
     opaque = BackgroundRasteriser::Opaque(surface.get());
+    solid = BackgroundRasteriser::Solid(surface.get());
     return Upload(sprite.path(), surface.get(), bytes);
 }
 
@@ -417,6 +422,19 @@ bool TextureCache::Opaque(const Sprite& sprite, SDL_Texture* texture) const {
     }
     const auto it = entries_.find(KeyOf(sprite, w, h));
     return it != entries_.end() && it->second.texture.get() == texture && it->second.opaque;
+}
+
+SDL_Rect TextureCache::Solid(const Sprite& sprite, int pixelW, int pixelH) const {
+    const auto it = entries_.find(KeyOf(sprite, pixelW, pixelH));
+    int w = 0;
+    int h = 0;
+    // A PNG at its own size, or a raster capped below the size asked for, is not that raster.
+    if (it == entries_.end() ||
+        SDL_QueryTexture(it->second.texture.get(), nullptr, nullptr, &w, &h) != 0 || w != pixelW ||
+        h != pixelH) {
+        return {0, 0, 0, 0};
+    }
+    return it->second.solid;
 }
 
 SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const {

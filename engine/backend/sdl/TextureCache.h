@@ -94,6 +94,10 @@ public:
     /// True when `texture`, the cached raster of this sprite at its size, has no see-through
     /// pixel: drawn unscaled and unmodulated, a plain copy gives the pixels of a blended one.
     bool Opaque(const Sprite& sprite, SDL_Texture* texture) const;
+    /// Where the cached raster of the sprite at this size has no see-through pixel (its largest
+    /// such rectangle, in the raster's pixels); empty when there is no raster of exactly that
+    /// size or it is see-through all over.
+    SDL_Rect Solid(const Sprite& sprite, int pixelW, int pixelH) const;
 
 private:
     struct TextureDeleter {
@@ -107,6 +111,7 @@ private:
         uint64_t firstFrame = 0;  ///< the frame the raster came
         bool pinned = false;
         bool opaque = false;
+        SDL_Rect solid{};  ///< see Solid
         /// Mirrored copies: across, upside down, both.
         struct Mirror {
             std::unique_ptr<SDL_Texture, TextureDeleter> texture;
@@ -121,7 +126,8 @@ private:
     using Key = std::tuple<std::string, int, int>;
 
     static void CapRasterSize(int& pixelW, int& pixelH);
-    SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque);
+    SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque,
+                      SDL_Rect& solid);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
     SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const;
     /// True while drawing into a target texture, where nothing can be read back.

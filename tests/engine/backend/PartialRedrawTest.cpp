@@ -458,5 +458,96 @@ TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
     }
 }
 
+// A popup's card over a dimmed scene whose pictures keep moving: what moves wholly under the
+// opaque inside of the card (or of the card and the ribbon over its edge) repaints nothing, what
+// changes on the card repaints from the card up, and every frame has the pixels of a naive repaint,
+// including pictures crossing the card's edge or sweeping over its rounded corner, a growing
+// (scaled) one beneath it, and the card coming and going.
+TEST(PartialRedraw, ACardOverMovingPicturesMatchesANaiveRepaint) {
+    struct Case {
+        const char* name;
+        int w;
+        int h;
+        bool hides;
+    };
+    const std::vector<Case> cases{
+        {"540x960", 540, 960, true},
+        {"1080x1920", 1080, 1920, true},
+        // The card's raster (417 pixels) is drawn over 416.7: stretched, it hides nothing.
+        {"letterboxed", 500, 960, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRig rig(c.w, c.h);
+        HeadlessRenderer full(c.w, c.h);
+        SetUpCameraAndBackdrop(rig, full);
+        full.painter().SetStaticComposition(false);
+        // Beneath the card: one wholly inside it, one across its top edge under the ribbon
+        // there, one growing across its left edge.
+        SpriteRenderer* under = rig.WorldSprite("Under", "split_red_blue.svg", {-0.5f, 0, 0}, 1);
+        SpriteRenderer* across = rig.WorldSprite("Across", "square_green.svg", {1, 4.5f, 0}, 2);
+        across->transform()->SetLocalScale({0.6f, 0.6f, 1.0f});
+        SpriteRenderer* grower = rig.WorldSprite("Grower", "square_red.svg", {-4.5f, -1, 0}, 3);
+        grower->color.a = 0.7f;
+        // And a speck sweeping over the card's corner, where its inside ends.
+        SpriteRenderer* speck = rig.WorldSprite("Speck", "square_red.svg", {-4.5f, 4.5f, 0}, 4);
+        speck->transform()->SetLocalScale({0.1f, 0.1f, 1.0f});
+        GameObject* popup = rig.MakeCanvas("Popup", 10);
+        rig.UiImage("Dim", popup, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = {0, 0, 0, 0.55f};
+        rig.UiImage("Card", popup, {540.0f, 960.0f}, {900.0f, 900.0f}, "../popup_panel.svg");
+        rig.UiImage("Ribbon", popup, {540.0f, 1410.0f}, {500.0f, 160.0f}, "square_blue.svg");
+        Image* badge =
+            rig.UiImage("Badge", popup, {540.0f, 1100.0f}, {200.0f, 200.0f}, "square_blue.svg");
+        Text* label = rig.UiText("Label", popup, {540.0f, 800.0f}, {600.0f, 100.0f});
+        label->SetText("Your move: 7");
+        long long painted = 0;
+        for (int frame = 0; frame < 50; ++frame) {
+            const auto t = static_cast<float>(frame);
+            popup->SetActive(frame < 22 || frame >= 25);
+            if (frame < 10 || frame >= 20) {
+                under->transform()->SetPosition({-0.5f + 0.05f * t, 0.1f * std::sin(t), 0.0f});
+            }
+            if (frame >= 10 && frame < 14) {
+                across->transform()->SetPosition({1.0f, 4.5f + 0.03f * (t - 10.0f), 0.0f});
+            }
+            if (frame >= 14 && frame < 16) {
+                grower->transform()->SetLocalScale({0.8f + 0.03f * t, 0.8f + 0.03f * t, 1.0f});
+            }
+            if (frame == 16) {
+                label->SetText("Best move: 7");
+            }
+            if (frame >= 30) {
+                const float step = 0.02f * (t - 30.0f);
+                speck->transform()->SetPosition({-4.5f + step, 4.5f - step, 0.0f});
+            }
+            if (frame >= 17 && frame < 20) {
+                badge->color.a = 1.0f - 0.2f * (t - 16.0f);
+            }
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            if ((frame >= 4 && frame < 14) || (frame >= 27 && frame < 30)) {
+                painted += rig.picture.painter().lastPaintedPixels();
+            }
+            if (frame == 26) {
+                // The card came back drawn from a raster of a step size; a repaint does not
+                // change it until the picture is sharpened.
+                rig.picture.painter().Sharpen();
+            }
+            for (int y = 0; y < c.h; y += 2) {
+                for (int x = 0; x < c.w; x += 2) {
+                    ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
+                        << "frame " << frame << " pixel " << x << "," << y;
+                }
+            }
+        }
+        if (c.hides) {
+            EXPECT_EQ(painted, 0) << "what moves wholly under the card";
+        } else {
+            EXPECT_GT(painted, 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Orlek::Engine::Testing
