@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <iterator>
 #include <vector>
 
 #include "files/BoundedFile.h"
@@ -47,6 +48,14 @@ std::vector<BackgroundRasteriser::Done> BackgroundRasteriser::Take(size_t maxByt
         done_.pop_front();
     }
     return taken;
+}
+
+void BackgroundRasteriser::Hold(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_all();
 }
 
 void BackgroundRasteriser::WaitIdle() {
@@ -177,15 +186,33 @@ SDL_Rect BackgroundRasteriser::Solid(SDL_Surface* surface) {
 void BackgroundRasteriser::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || (!held_ && !queue_.empty()); });
         if (stopping_) {
             return;
         }
-        Job job = std::move(queue_.front());
-        queue_.pop_front();
+        // A large picture waits for a small size of the same file queued behind it, made in
+        // no time: should that come out one colour (a dimming layer), the large one is never
+        // made. A stand-in of some size (half the screen) does not go first.
+        auto next = queue_.begin();
+        constexpr long long kLargeBytes = 1 << 20;
+        constexpr long long kSmallBytes = 64 << 10;
+        const auto bytes = [](const Job& j) { return static_cast<long long>(j.w) * j.h * 4; };
+        if (bytes(*next) >= kLargeBytes) {
+            for (auto it = std::next(queue_.begin()); it != queue_.end(); ++it) {
+                if (it->path == next->path && bytes(*it) <= kSmallBytes) {
+                    next = it;
+                    break;
+                }
+            }
+        }
+        Job job = std::move(*next);
+        queue_.erase(next);
         ++inHand_;
         lock.unlock();
-        Done done{job.path, job.w, job.h, nullptr, {}};
+        Done done;
+        done.path = job.path;
+        done.w = job.w;
+        done.h = job.h;
         done.surface = Rasterise(job.path, job.w, job.h, done.error);
         done.flat = FlatColour(done.surface.get(), done.colour);
         done.opaque = !done.flat && Opaque(done.surface.get());
@@ -193,6 +220,15 @@ void BackgroundRasteriser::Work() {
             done.solid = Solid(done.surface.get());
         }
         lock.lock();
+        if (done.flat) {
+            std::erase_if(queue_, [&](const Job& other) {
+                if (other.path != done.path) {
+                    return false;
+                }
+                done.dropped.emplace_back(other.w, other.h);
+                return true;
+            });
+        }
         done_.push_back(std::move(done));
         --inHand_;
         if (queue_.empty() && inHand_ == 0) {

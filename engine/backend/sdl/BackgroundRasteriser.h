@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Orlek::Engine {
@@ -32,6 +33,9 @@ public:
         bool opaque = false;  ///< no pixel see-through (see Opaque)
         SDL_Rect solid{};     ///< the largest rectangle with no see-through pixel (see Solid)
         SDL_Color colour{};
+        /// When flat: the other sizes of the file that were queued, taken off unmade (a
+        /// picture of one colour is drawn as a fill at any size).
+        std::vector<std::pair<int, int>> dropped;
     };
 
     BackgroundRasteriser();
@@ -44,6 +48,9 @@ public:
     void Submit(const std::string& path, int w, int h, bool urgent);
     /// Finished jobs since the last call (at most `maxBytes` of pixels, at least one job).
     std::vector<Done> Take(size_t maxBytes);
+    /// While held the worker starts no job (tests queue several before it takes one); let go
+    /// before waiting.
+    void Hold(bool held);
     /// Waits until every queued job is finished.
     void WaitIdle();
     /// Jobs queued or in hand.
@@ -77,6 +84,7 @@ private:
     std::deque<Done> done_;
     int inHand_ = 0;
     bool stopping_ = false;
+    bool held_ = false;
     std::thread worker_;
 };
 

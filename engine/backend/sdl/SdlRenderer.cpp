@@ -76,7 +76,10 @@ bool SdlRenderer::RasterArrived(size_t index) {
         return true;
     }
     const RasterSize want = standInWanted_[index];
-    return textures_.Find(*quad->sprite, want.w, want.h) != nullptr;
+    // A picture found to be one colour is drawn as a fill: nothing more is to come for it.
+    SDL_Color flat;
+    return (quad->angle == 0.0f && textures_.FlatColour(*quad->sprite, flat)) ||
+           textures_.Find(*quad->sprite, want.w, want.h) != nullptr;
 }
 
 void SdlRenderer::BeginFrame() {

@@ -218,8 +218,14 @@ int TextureCache::Collect(size_t maxBytes) {
         if (done.flat) {
             flat_[done.path] = done.colour;
         }
+        for (const auto& [w, h] : done.dropped) {
+            const Key dropped{done.path, w, h};
+            queued_.erase(dropped);
+        }
         size_t bytes = 0;
         SDL_Texture* texture = Upload(done.path, done.surface.get(), bytes);
+        // The texture has its own copy: the raster goes at once, not with the whole batch.
+        done.surface.reset();
         if (texture == nullptr) {
             failed_.insert(done.path);
             continue;
@@ -246,10 +252,7 @@ void TextureCache::Flush() {
 
 void TextureCache::BeginFrame() {
     ++frame_;
-    // Twice a second is often enough to drop what the scene stopped drawing.
-    if (frame_ % 30 != 0) {
-        return;
-    }
+    // Every frame, so that the rasters of a popup that closed are gone before the next opens.
     const uint64_t idle = static_cast<uint64_t>(std::max(idleFrames_, 1));
     std::erase_if(entries_, [&](auto& e) {
         const bool drop = !e.second.pinned && e.second.lastFrame + idle < frame_;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "SdlTestScene.h"
 #include "engine/render/RasterPreparation.h"
@@ -177,6 +180,38 @@ TEST(BackgroundRaster, FlatPicturesAreDrawnAsFillsWithoutAFullSizeRaster) {
     EXPECT_EQ(cache.loads(), 3);
     SDL_Color opaque;
     EXPECT_FALSE(cache.FlatColour(*white, opaque)) << "opaque pictures keep their rasters";
+}
+
+// A dimming layer asked for at the size of the screen before its small preparation was made
+// cost a 16 MiB raster of one colour. The large size waits for the small one, and once that
+// comes out flat the large one is taken off the queue unmade; other files go on as queued.
+TEST(BackgroundRaster, AFlatPictureIsNotMadeAgainAtALargerSize) {
+    BackgroundRasteriser worker;
+    const std::string art = std::string(TESSALY_SOURCE_DIR) + "/content/art/";
+    const std::string dim = art + "dim.svg";
+    const std::string red = art + "showcase/square_red.svg";
+    worker.Hold(true);
+    worker.Submit(dim, 32, 32, false);  // a preparation, behind everything urgent
+    worker.Submit(red, 600, 600, true);
+    worker.Submit(dim, 2048, 2048, true);
+    worker.Submit(dim, 900, 1600, true);
+    worker.Hold(false);
+    worker.WaitIdle();
+    std::vector<std::pair<int, int>> made;
+    std::vector<std::pair<int, int>> dropped;
+    for (BackgroundRasteriser::Done& done : worker.Take(~size_t{0})) {
+        if (done.path == dim) {
+            made.emplace_back(done.w, done.h);
+            EXPECT_TRUE(done.flat);
+            dropped.insert(dropped.end(), done.dropped.begin(), done.dropped.end());
+        } else {
+            EXPECT_EQ(done.w, 600);
+            EXPECT_FALSE(done.flat);
+        }
+    }
+    EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{32, 32}}));
+    std::sort(dropped.begin(), dropped.end());
+    EXPECT_EQ(dropped, (std::vector<std::pair<int, int>>{{900, 1600}, {2048, 2048}}));
 }
 
 }  // namespace
