@@ -74,6 +74,10 @@ bool SdlRenderer::RasterArrived(size_t index) {
     if (quad == nullptr || !quad->sprite || index >= standInWanted_.size()) {
         return true;
     }
+    // A flat picture is drawn as a fill once known to be one, with no raster to wait for.
+    if (SDL_Color flat; quad->angle == 0.0f && textures_.FlatColour(*quad->sprite, flat)) {
+        return true;
+    }
     const RasterSize want = standInWanted_[index];
     return textures_.Find(*quad->sprite, want.w, want.h) != nullptr;
 }
