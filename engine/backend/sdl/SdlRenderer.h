@@ -142,8 +142,8 @@ private:
     /// The cover went: the last frame counts as drawn with what was beneath it.
     void Uncover();
     /// Under a cover over `covered` commands of `frame` (or in a frame of nothing): gets ready,
-    /// a piece a frame, what the first frame after it would make (the copy a fade in keeps,
-    /// the still picture's texture, the exact rasters and the texts of what is beneath).
+    /// what the first frame after it would make (the copy a fade in keeps, the exact rasters
+    /// and the texts of what is beneath).
     void PrepareUncover(const DrawList& frame, size_t covered);
     /// Makes the copy a veiled frame keeps of the picture beneath (its pages touched).
     bool MakeVeilCopy();

@@ -110,17 +110,13 @@ void SdlRenderer::PrepareUncover(const DrawList& frame, size_t covered) {
                 textsHeld && i < beneath_.commands.size() && beneath_.commands[i] == command;
         }
     }
-    // One piece of fresh memory a frame. The still picture's texture is cleared once more
-    // after SDL cleared it: with it, the texts wait for the next frame.
-    bool texts = textsHeld || beneath_.commands.empty();
+    // The still picture's texture is left to DrawParts: made here, a frame earlier, a later
+    // still frame came out a row of the river off by one in some runs (not understood yet).
     if (DirectOutput() != nullptr &&
         (!beneathVeil_ || beneathVeil_->w != outputW_ || beneathVeil_->h != outputH_)) {
         MakeVeilCopy();
-    } else if (composeStatic_ && static_.texture() == nullptr) {
-        PrepareStillTarget();
-        texts = false;
     }
-    if (texts) {
+    if (textsHeld || beneath_.commands.empty()) {
         for (size_t i = 0; i < covered; ++i) {
             if (const auto* text = std::get_if<TextCommand>(&frame.commands[i])) {
                 text_.Prepare(*text, box_);
