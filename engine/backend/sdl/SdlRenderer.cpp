@@ -89,7 +89,11 @@ void SdlRenderer::BeginFrame() {
         RasterPreparation::Take();
         return;
     }
-    textures_.Collect();
+    // The frame a cover goes paints everything: rasters that came meanwhile are made textures
+    // in the next one.
+    if (!uncovering_) {
+        textures_.Collect();
+    }
     // Prepared pictures at half their size on this output: enough to stand in for the
     // frame or two until the exact raster is ready, at a quarter of the memory.
     for (const auto& sprite : RasterPreparation::Take()) {

@@ -248,6 +248,7 @@ private:
     int mirrorTextureH_ = 0;
     bool veiled_ = false;            ///< the output shows beneathVeil_ under veil_
     bool covering_ = false;          ///< the frame being rendered is covered (or empty)
+    bool uncovering_ = false;        ///< ... is the first after a cover
     std::vector<DrawCommand> veil_;  ///< the see-through fills last shown over it
     DrawList underVeil_;             ///< the commands of a veiled frame beneath its veil
     long long lastPainted_ = 0;

@@ -320,10 +320,12 @@ void SdlRenderer::Render(const DrawList& frame) {
         PrepareUncover(frame, 0);
     }
     if (covered == 0) {
-        if (!beneath_.commands.empty()) {
+        uncovering_ = !beneath_.commands.empty();
+        if (uncovering_) {
             Uncover();
         }
         RenderVisible(frame);
+        uncovering_ = false;
         return;
     }
     for (size_t i = 0; i < covered; ++i) {
