@@ -75,6 +75,10 @@ bool SdlRenderer::RasterArrived(size_t index) {
     if (quad == nullptr || !quad->sprite || index >= standInWanted_.size()) {
         return true;
     }
+    // A flat picture is drawn as a fill once known to be one, with no raster to wait for.
+    if (SDL_Color flat; quad->angle == 0.0f && textures_.FlatColour(*quad->sprite, flat)) {
+        return true;
+    }
     const RasterSize want = standInWanted_[index];
     // A picture found to be one colour is drawn as a fill: nothing more is to come for it.
     SDL_Color flat;
@@ -89,7 +93,11 @@ void SdlRenderer::BeginFrame() {
         RasterPreparation::Take();
         return;
     }
-    textures_.Collect();
+    // The frame a cover goes paints everything: rasters that came meanwhile are made textures
+    // in the next one.
+    if (!uncovering_) {
+        textures_.Collect();
+    }
     // Prepared pictures at half their size on this output: enough to stand in for the
     // frame or two until the exact raster is ready, at a quarter of the memory.
     for (const auto& sprite : RasterPreparation::Take()) {

@@ -75,6 +75,9 @@ public:
     int staticCompositions() const { return static_.compositions(); }
     /// Output pixels painted by the last Render (for tests: 0 when nothing changed).
     long long lastPaintedPixels() const { return lastPainted_; }
+    /// Whether the copy of the picture beneath a fade is held (for tests: made under a cover,
+    /// let go once a frame shows neither cover nor fade).
+    bool keepsVeilCopy() const { return beneathVeil_ != nullptr; }
 
     /// Where a command may put ink, in design pixels (generous for text).
     static DrawRect Bounds(const DrawCommand& command, float designW);
@@ -155,6 +158,12 @@ private:
     void KeepSeen(const QuadCommand& quad);
     /// The cover went: the last frame counts as drawn with what was beneath it.
     void Uncover();
+    /// Under a cover over `covered` commands of `frame` (or in a frame of nothing): gets ready,
+    /// what the first frame after it would make (the copy a fade in keeps, the exact rasters
+    /// and the texts of what is beneath).
+    void PrepareUncover(const DrawList& frame, size_t covered);
+    /// Makes the copy a veiled frame keeps of the picture beneath (its pages touched).
+    bool MakeVeilCopy();
     /// The commands of a frame paired with those of the last one, in order.
     struct CommandPairing {
         std::vector<int> before;   ///< per new command: its pair in the last frame, or -1
@@ -273,6 +282,8 @@ private:
     std::vector<RasterSize> popupStandInWanted_;
     int popupStandIns_ = 0;
     bool veiled_ = false;            ///< the output shows beneathVeil_ under veil_
+    bool covering_ = false;          ///< the frame being rendered is covered (or empty)
+    bool uncovering_ = false;        ///< ... is the first after a cover
     std::vector<DrawCommand> veil_;  ///< the see-through fills last shown over it
     DrawList underVeil_;             ///< the commands of a veiled frame beneath its veil
     long long lastPainted_ = 0;

@@ -421,11 +421,18 @@ void SdlRenderer::Render(const DrawList& frame) {
     // costs nothing. Their rasters stay cached and their sizes settled, so that when the
     // cover goes the picture beneath is drawn as it would have been, the still part composed.
     const size_t covered = CoveredCommands(frame);
+    // Nothing shows yet (the process's first frame): as good a time as under a cover.
+    covering_ = covered > 0 || frame.commands.empty();
+    if (frame.commands.empty()) {
+        PrepareUncover(frame, 0);
+    }
     if (covered == 0) {
-        if (!beneath_.commands.empty()) {
+        uncovering_ = !beneath_.commands.empty();
+        if (uncovering_) {
             Uncover();
         }
         RenderVisible(frame);
+        uncovering_ = false;
         return;
     }
     for (size_t i = 0; i < covered; ++i) {
@@ -434,6 +441,7 @@ void SdlRenderer::Render(const DrawList& frame) {
             KeepSeen(*quad);
         }
     }
+    PrepareUncover(frame, covered);
     beneath_.commands.assign(frame.commands.begin(),
                              frame.commands.begin() + static_cast<std::ptrdiff_t>(covered));
     DrawList& visible = uncovered_;
@@ -569,6 +577,9 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
         Invalidate();
     }
     if (output == nullptr) {
+        if (!covering_ && beneathVeil_) {
+            beneathVeil_.reset();  // made under a cover for a fade that did not come
+        }
         PaintChanges(frame, true, nullptr, nullptr);
         return;
     }
@@ -577,11 +588,14 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
         return;
     }
     // The veil went: the output takes back the picture beneath it, which last_ describes. The
-    // copy (a whole output's worth) is let go: fades come only with scene changes.
+    // copy (a whole output's worth) is let go: fades come only with scene changes. Under a
+    // cover (faded out to black) it is kept for the fade in that follows.
     RestoreBeneath(output);
     veiled_ = false;
     veil_.clear();
-    beneathVeil_.reset();
+    if (!covering_) {
+        beneathVeil_.reset();
+    }
     underVeil_.commands.clear();
     underVeil_.still.clear();
     PaintChanges(frame, false, nullptr, nullptr);

@@ -76,20 +76,66 @@ void SdlRenderer::BlendVeil() {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+bool SdlRenderer::MakeVeilCopy() {
+    // SDL clears a new surface, which touches every page of it.
+    beneathVeil_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+    veiled_ = false;  // the copy holds nothing yet
+    return beneathVeil_ != nullptr;
+}
+
+void SdlRenderer::PrepareUncover(const DrawList& frame, size_t covered) {
+    // A scene comes in under a cover and fades in: the first veiled frame paints the whole
+    // picture beneath, and making a whole output's worth of fresh memory, the rasters and
+    // the texts there on top of it would take it over the frame budget.
+    if (!partialRedraw_) {
+        return;
+    }
+    // Texts are made in a cover's first frame, and after it those that hold still: a text
+    // changing under a long cover is not rendered for nothing every frame.
+    bool textsHeld = true;
+    for (size_t i = 0; i < covered; ++i) {
+        const DrawCommand& command = frame.commands[i];
+        if (const auto* quad = std::get_if<QuadCommand>(&command); quad && quad->sprite) {
+            // Sizes that have settled (KeepSeen counted them) are what the fade in draws.
+            const RasterSize exact = ExactSize(*quad);
+            const auto seen = sizesSeen_.find({quad->sprite->path(), exact.w, exact.h});
+            SDL_Color flat;
+            if (background_ && seen != sizesSeen_.end() && seen->second.frames >= kStableFrames &&
+                !textures_.FlatColour(*quad->sprite, flat)) {
+                textures_.Request(*quad->sprite, exact.w, exact.h, true);
+            }
+        } else if (std::holds_alternative<TextCommand>(command)) {
+            textsHeld =
+                textsHeld && i < beneath_.commands.size() && beneath_.commands[i] == command;
+        }
+    }
+    // The still picture's texture is left to DrawParts: made here, a frame earlier, a later
+    // still frame came out a row of the river off by one in some runs (not understood yet).
+    if (DirectOutput() != nullptr &&
+        (!beneathVeil_ || beneathVeil_->w != outputW_ || beneathVeil_->h != outputH_)) {
+        MakeVeilCopy();
+    }
+    if (textsHeld || beneath_.commands.empty()) {
+        for (size_t i = 0; i < covered; ++i) {
+            if (const auto* text = std::get_if<TextCommand>(&frame.commands[i])) {
+                text_.Prepare(*text, box_);
+            }
+        }
+    }
+}
+
 void SdlRenderer::RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* output) {
     // A fade over the whole picture changes every pixel each frame, but what is beneath it
     // mostly holds: a copy of that picture is kept, repainted on the output where it changes
     // as usual, and each frame is that picture with the veil blended over it again.
     if (!beneathVeil_ || beneathVeil_->w != outputW_ || beneathVeil_->h != outputH_) {
-        beneathVeil_.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
-        if (!beneathVeil_) {
+        if (!MakeVeilCopy()) {
             veiled_ = false;
             Invalidate();
             PaintChanges(frame, true, nullptr, nullptr);
             return;
         }
-        veiled_ = false;  // the copy holds nothing yet
     }
     underVeil_.clearColor = frame.clearColor;
     underVeil_.commands.assign(frame.commands.begin(),

@@ -293,6 +293,14 @@ void TextPainter::Evict() {
 }
 
 void TextPainter::Draw(const TextCommand& cmd, const Letterbox& box) {
+    Paint(cmd, box, true);
+}
+
+void TextPainter::Prepare(const TextCommand& cmd, const Letterbox& box) {
+    Paint(cmd, box, false);
+}
+
+void TextPainter::Paint(const TextCommand& cmd, const Letterbox& box, bool copy) {
     if (cmd.text.empty() || cmd.color.a <= 0.0f) {
         return;
     }
@@ -307,7 +315,7 @@ void TextPainter::Draw(const TextCommand& cmd, const Letterbox& box) {
     const std::string fontKey = cmd.font.empty() ? defaultFont() : cmd.font;
     EachSegment(Place(cmd, font, box), [&](const Segment& seg, float x, float y) {
         Glyphs* glyphs = Render(font, fontKey, size, seg.text);
-        if (glyphs == nullptr) {
+        if (glyphs == nullptr || !copy) {
             return;
         }
         SDL_SetTextureColorMod(glyphs->texture.get(), Color::ToByte(seg.color.r),

@@ -25,6 +25,9 @@ public:
     explicit TextPainter(SDL_Renderer* renderer);
     /// Draws one text command mapped through `box` (design -> output pixels).
     void Draw(const TextCommand& text, const Letterbox& box);
+    /// Lays out and renders what Draw would draw, drawing nothing, so that its first Draw only
+    /// copies it.
+    void Prepare(const TextCommand& text, const Letterbox& box);
     /// Counts the texts `text` shows as on screen this frame, though not drawn again (kept by a
     /// partial repaint), so that they stay; opens and renders nothing.
     void Keep(const TextCommand& text, const Letterbox& box);
@@ -88,6 +91,8 @@ private:
         float fontH = 0.0f;
     };
     Placement Place(const TextCommand& text, TTF_Font* font, const Letterbox& box);
+    /// Draw, or with `copy` false Prepare.
+    void Paint(const TextCommand& text, const Letterbox& box, bool copy);
     /// Calls `visit` with each non-empty segment and its line's left end and top.
     static void EachSegment(const Placement& placed,
                             const std::function<void(const Segment&, float, float)>& visit);

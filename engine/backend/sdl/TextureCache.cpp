@@ -74,6 +74,9 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
     if (it != entries_.end()) {
         it->second.lastUse = clock_;
         it->second.lastFrame = frame_;
+        if (!it->second.texture) {
+            MakeTexture(sprite, it->first, it->second);
+        }
         return it->second.texture.get();
     }
     size_t bytes = 0;
@@ -122,7 +125,30 @@ SDL_Texture* TextureCache::Find(const Sprite& sprite, int pixelW, int pixelH) {
     }
     it->second.lastUse = ++clock_;
     it->second.lastFrame = frame_;
+    if (!it->second.texture) {
+        MakeTexture(sprite, it->first, it->second);
+    }
     return it->second.texture.get();
+}
+
+void TextureCache::MakeTexture(const Sprite& sprite, const Key& key, Entry& entry) {
+    // A flat picture's raster from the worker was not kept: drawn other than as a fill (turned),
+    // it is rasterised here, once.
+    size_t bytes = 0;
+    bool opaque = false;
+    SDL_Rect solid{};
+    SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes, opaque, solid);
+    if (texture == nullptr) {
+        failed_.insert(sprite.path());
+        return;
+    }
+    entry.texture.reset(texture);
+    entry.bytes = bytes;
+    entry.opaque = opaque;
+    entry.solid = solid;
+    entry.firstFrame = frame_;
+    bytes_ += bytes;
+    Evict();
 }
 
 bool TextureCache::FlatColour(const Sprite& sprite, SDL_Color& colour) const {
@@ -135,7 +161,10 @@ bool TextureCache::FlatColour(const Sprite& sprite, SDL_Color& colour) const {
 }
 
 void TextureCache::Touch(const Sprite& sprite, int pixelW, int pixelH) {
-    Find(sprite, pixelW, pixelH);
+    if (auto it = entries_.find(KeyOf(sprite, pixelW, pixelH)); it != entries_.end()) {
+        it->second.lastUse = ++clock_;
+        it->second.lastFrame = frame_;
+    }
 }
 
 void TextureCache::Request(const Sprite& sprite, int pixelW, int pixelH, bool urgent, bool pinned) {
@@ -175,6 +204,9 @@ SDL_Texture* TextureCache::Nearest(const Sprite& sprite, int pixelW, int pixelH,
     long long bestArea = 0;
     for (auto it = entries_.lower_bound(Key{sprite.path(), 0, 0});
          it != entries_.end() && std::get<0>(it->first) == sprite.path(); ++it) {
+        if (!it->second.texture) {
+            continue;  // a flat picture's, drawn as a fill
+        }
         const long long area =
             static_cast<long long>(std::get<1>(it->first)) * std::get<2>(it->first);
         const bool better =
@@ -215,12 +247,18 @@ int TextureCache::Collect(size_t maxBytes) {
             continue;
         }
         ++loads_;
-        if (done.flat) {
-            flat_[done.path] = done.colour;
-        }
+        // Sizes of a flat picture the worker took off its queue unmade.
         for (const auto& [w, h] : done.dropped) {
             const Key dropped{done.path, w, h};
             queued_.erase(dropped);
+        }
+        if (done.flat) {
+            // Drawn as a fill from now on: a dimming layer's full-screen raster would cost a
+            // texture of many MiB made on the frame path, for nothing.
+            flat_[done.path] = done.colour;
+            Store(key, nullptr, 0).pinned = pinned;
+            ++made;
+            continue;
         }
         size_t bytes = 0;
         SDL_Texture* texture = Upload(done.path, done.surface.get(), bytes);
@@ -246,7 +284,13 @@ void TextureCache::Flush() {
     }
     while (!queued_.empty()) {
         worker_->WaitIdle();
+        const size_t before = queued_.size();
         Collect(~size_t{0});
+        if (queued_.size() == before) {
+            // The idle worker holds nothing for what is left: waiting on would never end.
+            // Those sizes are asked for again when they are drawn.
+            queued_.clear();
+        }
     }
 }
 

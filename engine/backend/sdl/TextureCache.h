@@ -43,7 +43,9 @@ public:
     /// From now on SVG pictures asked for with Request are rasterised on a worker thread.
     void EnableBackground();
     bool background() const { return worker_ != nullptr; }
-    /// The texture at exactly this size if it is ready (marked as drawn), else null.
+    /// The texture at exactly this size if it is ready (marked as drawn), else null. A flat
+    /// picture's raster from the worker is kept without a texture (it is drawn as a fill); one
+    /// is rasterised here when asked for.
     SDL_Texture* Find(const Sprite& sprite, int pixelW, int pixelH);
     /// Queues the sprite at this size on the worker unless it is ready or queued (without a
     /// worker, or for a PNG, it is made at once). `urgent`: wanted on screen now, so it goes
@@ -129,6 +131,8 @@ private:
     SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque,
                       SDL_Rect& solid);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
+    /// Rasterises here the texture of an entry kept without one (a flat picture's).
+    void MakeTexture(const Sprite& sprite, const Key& key, Entry& entry);
     SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const;
     /// True while drawing into a target texture, where nothing can be read back.
     bool DrawingIntoTarget() const;

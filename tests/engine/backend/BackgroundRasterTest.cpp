@@ -148,13 +148,9 @@ TEST(BackgroundRaster, AnUnreadableFileLeavesNoPendingStandIn) {
     EXPECT_TRUE(rig.picture.painter().textures().Failed(*r->sprite));
 }
 
-// A dimming layer is one see-through colour all over: drawn as a blended fill at any size, it
-// holds no full-screen raster and darkens what is under it as the picture would.
-TEST(BackgroundRaster, FlatPicturesAreDrawnAsFillsWithoutAFullSizeRaster) {
-    SceneRig rig;
-    const auto white = TestArt("square_white.svg");
-    const auto dim = Sprite::Load("art/dim.svg");
-    ASSERT_TRUE(white && dim);
+// A white picture under a dimming layer, both over the whole design area.
+void WhiteUnderDim(SceneRig& rig, const std::shared_ptr<Sprite>& white,
+                   const std::shared_ptr<Sprite>& dim) {
     GameObject* canvas = rig.MakeCanvas("Canvas");
     rig.UiBox("Under", canvas, {540, 960}, {1080, 1920})
         ->gameObject()
@@ -164,6 +160,16 @@ TEST(BackgroundRaster, FlatPicturesAreDrawnAsFillsWithoutAFullSizeRaster) {
         ->gameObject()
         ->AddComponent<Image>()
         ->sprite = dim;
+}
+
+// A dimming layer is one see-through colour all over: drawn as a blended fill at any size, it
+// holds no full-screen raster and darkens what is under it as the picture would.
+TEST(BackgroundRaster, FlatPicturesAreDrawnAsFillsWithoutAFullSizeRaster) {
+    SceneRig rig;
+    const auto white = TestArt("square_white.svg");
+    const auto dim = Sprite::Load("art/dim.svg");
+    ASSERT_TRUE(white && dim);
+    WhiteUnderDim(rig, white, dim);
     for (int frame = 0; frame < 4; ++frame) {
         rig.picture.painter().Invalidate();
         rig.Draw();
@@ -212,6 +218,56 @@ TEST(BackgroundRaster, AFlatPictureIsNotMadeAgainAtALargerSize) {
     EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{32, 32}}));
     std::sort(dropped.begin(), dropped.end());
     EXPECT_EQ(dropped, (std::vector<std::pair<int, int>>{{900, 1600}, {2048, 2048}}));
+}
+
+// The worker drops the larger sizes of a flat picture unmade: the cache must forget them too,
+// or a screenshot's Flush waits for them for ever.
+TEST(BackgroundRaster, AFlushReturnsWhenTheWorkerDropsAFlatPicturesSizes) {
+    SceneRig rig;
+    SdlRenderer& painter = rig.picture.painter();
+    painter.SetBackgroundRasterising(true);
+    TextureCache& cache = painter.textures();
+    const auto dim = Sprite::Load("art/dim.svg");
+    ASSERT_TRUE(dim);
+    cache.Request(*dim, 32, 32, false);
+    cache.Request(*dim, 2048, 2048);
+    cache.Request(*dim, 900, 1600);
+    cache.Flush();
+    EXPECT_EQ(cache.pending(), 0u);
+    SDL_Color colour;
+    EXPECT_TRUE(cache.FlatColour(*dim, colour));
+    EXPECT_EQ(cache.bytes(), 0u) << "no raster of one colour held";
+}
+
+// A flat picture's raster from the worker is not made a texture: a dimming layer's would be a
+// full-screen texture made on the frame path for nothing. It stands in for nothing and is
+// drawn as a fill; asked for (a turned dim), its texture is made then.
+TEST(BackgroundRaster, AFlatPictureFromTheWorkerKeepsNoTexture) {
+    SceneRig rig;
+    SdlRenderer& painter = rig.picture.painter();
+    painter.SetBackgroundRasterising(true);
+    TextureCache& cache = painter.textures();
+    const auto white = TestArt("square_white.svg");
+    const auto dim = Sprite::Load("art/dim.svg");
+    ASSERT_TRUE(white && dim);
+    cache.Request(*dim, 540, 960);
+    cache.Flush();
+    SDL_Color colour;
+    ASSERT_TRUE(cache.FlatColour(*dim, colour));
+    EXPECT_EQ(cache.bytes(), 0u);
+    EXPECT_EQ(cache.Nearest(*dim, 540, 960), nullptr) << "no stand-in";
+    // Drawn over white as a fill, with no stand-in waiting for its raster.
+    WhiteUnderDim(rig, white, dim);
+    for (int frame = 0; frame < 4; ++frame) {
+        cache.Flush();
+        rig.Draw();
+    }
+    EXPECT_FALSE(painter.upgradesPending());
+    EXPECT_NEAR(R(rig.At(270, 480)), 115, 1);
+    EXPECT_EQ(cache.Nearest(*dim, 540, 960), nullptr) << "drawn without a texture";
+    const size_t bytes = cache.bytes();
+    EXPECT_NE(cache.Find(*dim, 540, 960), nullptr) << "made when asked for";
+    EXPECT_EQ(cache.bytes() - bytes, 540u * 960u * 4u);
 }
 
 }  // namespace

@@ -549,5 +549,53 @@ TEST(PartialRedraw, ACardOverMovingPicturesMatchesANaiveRepaint) {
     }
 }
 
+// A scene comes in under a black cover and fades in: what its first faded frame would make on
+// top of painting the whole picture (the copy the fade keeps, the exact rasters, the texts) is
+// made under the cover, and every frame still has the pixels of a naive repaint. The copy goes
+// once a frame shows neither cover nor fade.
+TEST(PartialRedraw, WhatAFadeInNeedsIsMadeUnderTheCoverBeforeIt) {
+    SceneRig rig;
+    HeadlessRenderer full(540, 960);
+    SetUpCameraAndBackdrop(rig, full);
+    full.painter().SetStaticComposition(false);
+    SdlRenderer& painter = rig.picture.painter();
+    painter.SetBackgroundRasterising(true);
+    GameObject* hud = rig.MakeCanvas("Hud");
+    rig.UiText("Label", hud, {270.0f, 700.0f}, {400.0f, 80.0f})->SetText("Take them across");
+    GameObject* fade = rig.MakeCanvas("Fade", 100);
+    Image* cover = rig.UiImage("Cover", fade, {540.0f, 960.0f}, {1080.0f, 1920.0f});
+    cover->color = Color::Black();
+    int rendersUnderCover = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        // Covered for three frames, then fading out over four.
+        fade->SetActive(frame < 7);
+        cover->color.a = frame < 3 ? 1.0f : 1.0f - 0.2f * static_cast<float>(frame - 2);
+        if (frame == 3) {
+            painter.textures().Flush();
+        }
+        const DrawList picture = BuildFrame();
+        rig.picture.Render(picture);
+        full.Render(picture);
+        if (frame < 3) {
+            EXPECT_GT(painter.text().renders(), 0) << "the label, frame " << frame;
+            rendersUnderCover = painter.text().renders();
+        }
+        if (frame == 1) {
+            EXPECT_GT(painter.textures().pending(), 0u) << "the settled sizes beneath, asked for";
+        }
+        if (frame == 3) {
+            EXPECT_EQ(painter.text().renders(), rendersUnderCover) << "no text made as it fades";
+            EXPECT_FALSE(painter.upgradesPending()) << "no stand-in: the rasters were ready";
+        }
+        EXPECT_EQ(painter.keepsVeilCopy(), frame < 7) << "frame " << frame;
+        for (int y = 0; y < 960; y += 2) {
+            for (int x = 0; x < 540; x += 2) {
+                ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
+                    << "frame " << frame << " pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Orlek::Engine::Testing
