@@ -198,6 +198,11 @@ private:
         int frames = 0;
     };
     static constexpr int kStableFrames = 2;
+    /// Painted frames a size holds before a picture kept at another raster is drawn again.
+    static constexpr int kHeldFrames = 8;
+    /// Whether `command`, unchanged from last_'s command `before`, was drawn from a raster of
+    /// another size than its own, which has now held for kHeldFrames.
+    bool KeptAtAStep(const DrawCommand& command, int before);
     std::map<std::tuple<std::string, int, int>, SizeSeen> sizesSeen_;
     uint64_t frame_ = 0;
 
