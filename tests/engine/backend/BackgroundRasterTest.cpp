@@ -149,7 +149,7 @@ TEST(BackgroundRaster, APictureKeptUnderPartialRepaintsGetsItsOwnRaster) {
         worker.painter().textures().Flush();
         ground->color.a = 1.0f;
         int wholeGrounds = 0;
-        for (int frame = 0; frame < 40; ++frame) {
+        for (int frame = 0; frame < 70; ++frame) {
             const float scale = grows ? std::min(6.0f, 3.0f + static_cast<float>(frame)) : 6.0f;
             ground->transform()->SetLocalScale({scale, scale, 1.0f});
             const float x = -1.0f + 0.05f * static_cast<float>(frame);
@@ -157,13 +157,13 @@ TEST(BackgroundRaster, APictureKeptUnderPartialRepaintsGetsItsOwnRaster) {
             const DrawList picture = BuildFrame();
             direct.picture.Render(picture);
             worker.Render(picture);
-            if (frame > 12 && frame < 30 &&
+            if (frame > 40 && frame < 60 &&
                 worker.painter().lastPaintedPixels() > 540LL * 960 / 20) {
                 // Waiting for its raster, the ground is not repainted with the stand-in again;
                 // only once, if the worker brings the raster before it is flushed.
                 ++wholeGrounds;
             }
-            if (frame == 30) {
+            if (frame == 60) {
                 worker.painter().textures().Flush();
             }
         }
