@@ -231,6 +231,12 @@ private:
         int frames = 0;
     };
     static constexpr int kStableFrames = 2;
+    /// Painted frames a size holds before a picture kept at another raster is drawn again:
+    /// a character at rest between breaths, not a pulse passing its largest step.
+    static constexpr int kHeldFrames = 30;
+    /// Whether `command`, unchanged from last_'s command `before`, was drawn from a raster of
+    /// another size than its own, which has now held for kHeldFrames.
+    bool KeptAtAStep(const DrawCommand& command, int before);
     std::map<std::tuple<std::string, int, int>, SizeSeen> sizesSeen_;
     uint64_t frame_ = 0;
 

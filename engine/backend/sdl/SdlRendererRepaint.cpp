@@ -279,6 +279,18 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
         }
     }
     const bool composed = !held.empty() && ComposeStill(frame, held, area, used, changed);
+    if (clipped && changed != nullptr) {
+        // A kept picture is drawn with the raster it was drawn with, so one drawn from a
+        // stand-in still waits for its own: else the stand-in stays for good (a blurred bank
+        // scaled up in every repaint round the pulsing button).
+        for (size_t i = 0; i < frame.commands.size() && i < changed->size(); ++i) {
+            if (!(*changed)[i] && i < standInAt_.size() && standInAt_[i] &&
+                i < standInWanted_.size()) {
+                standIn[i] = true;
+                wanted[i] = standInWanted_[i];
+            }
+        }
+    }
     const auto kept = [&](size_t i) {
         return clipped && changed != nullptr && i < changed->size() && !(*changed)[i] &&
                i < raster_.size();
@@ -629,7 +641,7 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
             const bool upgrade = j >= 0 && static_cast<size_t>(j) < standInAt_.size() &&
                                  standInAt_[static_cast<size_t>(j)] &&
                                  RasterArrived(static_cast<size_t>(j));
-            changed[i] = !pairing.same[i] || upgrade;
+            changed[i] = !pairing.same[i] || upgrade || KeptAtAStep(frame.commands[i], j);
             const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
             if (!changed[i] && quad != nullptr && static_cast<size_t>(j) < raster_.size()) {
                 if (const SDL_Rect cover = CoverOf(*quad, raster_[static_cast<size_t>(j)]);
@@ -721,6 +733,25 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
         last_ = frame;
     }
     return Painted::Whole;
+}
+
+bool SdlRenderer::KeptAtAStep(const DrawCommand& command, int before) {
+    // A picture drawn while its size moved keeps that raster while it is unchanged; once the
+    // size has held a while it is drawn again at its own (as Sharpen does for a still frame,
+    // which a scene with a pulse never is). A stand-in waiting for its raster is left alone.
+    const auto* quad = std::get_if<QuadCommand>(&command);
+    const auto j = static_cast<size_t>(before);
+    if (quad == nullptr || !quad->sprite || before < 0 || j >= raster_.size() ||
+        raster_[j].w <= 0 || (j < standInAt_.size() && standInAt_[j])) {
+        return false;
+    }
+    const RasterSize exact = ExactSize(*quad);
+    if (raster_[j].w == exact.w && raster_[j].h == exact.h) {
+        return false;
+    }
+    const auto seen = sizesSeen_.find({quad->sprite->path(), exact.w, exact.h});
+    return seen != sizesSeen_.end() && seen->second.lastFrame == frame_ &&
+           seen->second.frames >= kHeldFrames;
 }
 
 void SdlRenderer::PaintParts(const DrawList& frame, std::vector<SDL_Rect>& parts,

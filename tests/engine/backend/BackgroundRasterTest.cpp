@@ -131,6 +131,51 @@ TEST(BackgroundRaster, StillPicturesMatchRasterisingOnTheFramePath) {
     EXPECT_TRUE(worker.SamePixels(direct));
 }
 
+// A still picture first drawn from another raster than its own (its stand-in, or a raster of
+// another size while its size moved) gets its own once its size holds, even when every frame
+// repaints only round something small moving over it (a pulsing button on the bank): a kept
+// picture keeps the raster it was drawn with, but not a stand-in for good.
+TEST(BackgroundRaster, APictureKeptUnderPartialRepaintsGetsItsOwnRaster) {
+    for (const bool grows : {false, true}) {
+        SCOPED_TRACE(grows ? "grown into its size" : "first drawn at its size");
+        SceneRig direct;
+        HeadlessRenderer worker(540, 960);
+        worker.painter().SetBackgroundRasterising(true);
+        RasterPreparation::Take();
+        SpriteRenderer* ground = direct.WorldSprite("Ground", "split_red_blue.svg", {});
+        RasterPreparation::Prepare(ground->sprite);
+        SpriteRenderer* mover = direct.WorldSprite("Mover", "square_green.svg", {}, 1);
+        mover->transform()->SetLocalScale({0.4f, 0.4f, 1.0f});
+        // Only the half-size stand-in is ready when the ground first shows.
+        ground->color.a = 0.0f;
+        worker.Render(BuildFrame());
+        worker.painter().textures().Flush();
+        ground->color.a = 1.0f;
+        int wholeGrounds = 0;
+        for (int frame = 0; frame < 70; ++frame) {
+            const float scale = grows ? std::min(6.0f, 3.0f + static_cast<float>(frame)) : 6.0f;
+            ground->transform()->SetLocalScale({scale, scale, 1.0f});
+            const float x = -1.0f + 0.05f * static_cast<float>(frame);
+            mover->transform()->SetPosition({x, 0.0f, 0.0f});
+            const DrawList picture = BuildFrame();
+            direct.picture.Render(picture);
+            worker.Render(picture);
+            if (frame > 40 && frame < 60 &&
+                worker.painter().lastPaintedPixels() > 540LL * 960 / 20) {
+                // Waiting for its raster, the ground is not repainted with the stand-in again;
+                // only once, if the worker brings the raster before it is flushed.
+                ++wholeGrounds;
+            }
+            if (frame == 60) {
+                worker.painter().textures().Flush();
+            }
+        }
+        EXPECT_LE(wholeGrounds, 1);
+        EXPECT_FALSE(worker.painter().upgradesPending());
+        EXPECT_TRUE(worker.SamePixels(direct.picture));
+    }
+}
+
 // A file that cannot be drawn is reported once and then simply left out: no stand-in waits for
 // it, so the picture is not drawn again and again.
 TEST(BackgroundRaster, AnUnreadableFileLeavesNoPendingStandIn) {
