@@ -79,19 +79,12 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
         }
         return it->second.texture.get();
     }
-    size_t bytes = 0;
-    bool opaque = false;
-    SDL_Rect solid{};
-    SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes, opaque, solid);
-    if (texture == nullptr) {
-        failed_.insert(sprite.path());
+    Entry& entry = Store(key, nullptr, 0);
+    if (!MakeTexture(sprite, key, entry)) {
+        entries_.erase(key);
         return nullptr;
     }
-    Entry& entry = Store(key, texture, bytes);
-    entry.opaque = opaque;
-    entry.solid = solid;
-    Evict();
-    return texture;
+    return entry.texture.get();
 }
 
 TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, size_t bytes) {
@@ -131,16 +124,14 @@ SDL_Texture* TextureCache::Find(const Sprite& sprite, int pixelW, int pixelH) {
     return it->second.texture.get();
 }
 
-void TextureCache::MakeTexture(const Sprite& sprite, const Key& key, Entry& entry) {
-    // A flat picture's raster from the worker was not kept: drawn other than as a fill (turned),
-    // it is rasterised here, once.
+bool TextureCache::MakeTexture(const Sprite& sprite, const Key& key, Entry& entry) {
     size_t bytes = 0;
     bool opaque = false;
     SDL_Rect solid{};
     SDL_Texture* texture = Load(sprite, std::get<1>(key), std::get<2>(key), bytes, opaque, solid);
     if (texture == nullptr) {
         failed_.insert(sprite.path());
-        return;
+        return false;
     }
     entry.texture.reset(texture);
     entry.bytes = bytes;
@@ -149,6 +140,7 @@ void TextureCache::MakeTexture(const Sprite& sprite, const Key& key, Entry& entr
     entry.firstFrame = frame_;
     bytes_ += bytes;
     Evict();
+    return true;
 }
 
 bool TextureCache::FlatColour(const Sprite& sprite, SDL_Color& colour) const {

@@ -131,8 +131,10 @@ private:
     SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque,
                       SDL_Rect& solid);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
-    /// Rasterises here the texture of an entry kept without one (a flat picture's).
-    void MakeTexture(const Sprite& sprite, const Key& key, Entry& entry);
+    /// Rasterises the entry's texture here: a new entry's, or one kept without a texture (a
+    /// flat picture's raster from the worker, drawn other than as a fill). False when the
+    /// file cannot be drawn.
+    bool MakeTexture(const Sprite& sprite, const Key& key, Entry& entry);
     SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const;
     /// True while drawing into a target texture, where nothing can be read back.
     bool DrawingIntoTarget() const;
