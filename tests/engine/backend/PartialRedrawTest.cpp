@@ -566,6 +566,7 @@ TEST(PartialRedraw, WhatAFadeInNeedsIsMadeUnderTheCoverBeforeIt) {
     Image* cover = rig.UiImage("Cover", fade, {540.0f, 960.0f}, {1080.0f, 1920.0f});
     cover->color = Color::Black();
     int rendersUnderCover = 0;
+    const int loadsBefore = painter.textures().loads();
     for (int frame = 0; frame < 10; ++frame) {
         // Covered for three frames, then fading out over four.
         fade->SetActive(frame < 7);
@@ -581,7 +582,10 @@ TEST(PartialRedraw, WhatAFadeInNeedsIsMadeUnderTheCoverBeforeIt) {
             rendersUnderCover = painter.text().renders();
         }
         if (frame == 1) {
-            EXPECT_GT(painter.textures().pending(), 0u) << "the settled sizes beneath, asked for";
+            // Asked for: still queued, or already made (the worker may be that quick).
+            EXPECT_TRUE(painter.textures().pending() > 0 ||
+                        painter.textures().loads() > loadsBefore)
+                << "the settled sizes beneath, asked for";
         }
         if (frame == 3) {
             EXPECT_EQ(painter.text().renders(), rendersUnderCover) << "no text made as it fades";
