@@ -1,6 +1,8 @@
 // One frame's picture as a list of draw commands in design pixels (origin top-left, y down).
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <variant>
@@ -67,6 +69,16 @@ struct DrawList {
     /// Per command: drawn for a subtree under a StaticLayer (empty: nothing is static).
     std::vector<bool> still;
     bool operator==(const DrawList&) const = default;
+    /// Makes this the first `count` commands of `frame` (what lies beneath a popup or a fade),
+    /// reusing this list's storage.
+    void AssignFirst(const DrawList& frame, size_t count) {
+        clearColor = frame.clearColor;
+        commands.assign(frame.commands.begin(),
+                        frame.commands.begin() + static_cast<std::ptrdiff_t>(count));
+        still.assign(
+            frame.still.begin(),
+            frame.still.begin() + static_cast<std::ptrdiff_t>(std::min(count, frame.still.size())));
+    }
 };
 
 }  // namespace Orlek::Engine

@@ -127,12 +127,7 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     // painting everything beneath it again, for a pass over the output.
     const bool dimmingCame = entering && lastDimmed == 0;
     const size_t beneath = dimmingCame ? dimmed - 1 : dimmed;
-    popupBeneath_.clearColor = frame.clearColor;
-    popupBeneath_.commands.assign(frame.commands.begin(),
-                                  frame.commands.begin() + static_cast<std::ptrdiff_t>(beneath));
-    popupBeneath_.still.assign(
-        frame.still.begin(),
-        frame.still.begin() + static_cast<std::ptrdiff_t>(std::min(beneath, frame.still.size())));
+    popupBeneath_.AssignFirst(frame, beneath);
     const uint64_t framesBefore = frame_;
     std::vector<SDL_Rect> parts;
     const Painted painted = PaintChanges(popupBeneath_, false, &parts, nullptr);

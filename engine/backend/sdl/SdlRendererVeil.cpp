@@ -137,12 +137,7 @@ void SdlRenderer::RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* 
             return;
         }
     }
-    underVeil_.clearColor = frame.clearColor;
-    underVeil_.commands.assign(frame.commands.begin(),
-                               frame.commands.begin() + static_cast<std::ptrdiff_t>(veil));
-    underVeil_.still.assign(
-        frame.still.begin(),
-        frame.still.begin() + static_cast<std::ptrdiff_t>(std::min(veil, frame.still.size())));
+    underVeil_.AssignFirst(frame, veil);
     // Unveiled, the output already shows what last_ describes; veiled, it is taken back from
     // the copy, only when something beneath is to be painted.
     bool restored = !veiled_;
