@@ -163,7 +163,7 @@ SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
         seen.lastFrame = frame_;
     }
     RasterSize size{exactW, exactH};
-    sizeSettled_ = seen.frames >= kStableFrames;
+    sizeSettled_ = seen.frames >= kStableFrames || settleSizes_;
     if (!sizeSettled_) {
         const float nativeW = std::max(sprite.width(), 1.0f) * box_.scale;
         const float nativeH = std::max(sprite.height(), 1.0f) * box_.scale;

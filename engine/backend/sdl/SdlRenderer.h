@@ -78,6 +78,9 @@ public:
     /// Whether the copy of the picture beneath a fade is held (for tests: made under a cover,
     /// let go once a frame shows neither cover nor fade).
     bool keepsVeilCopy() const { return beneathVeil_ != nullptr; }
+    /// Frames with neither fade nor cover that copy is held for after one (five seconds at 60
+    /// a second: the next scene's cover may follow a start scene).
+    static constexpr int kIdleVeilFrames = 300;
 
     /// Where a command may put ink, in design pixels (generous for text).
     static DrawRect Bounds(const DrawCommand& command, float designW);
@@ -162,6 +165,12 @@ private:
     /// what the first frame after it would make (the copy a fade in keeps, the exact rasters
     /// and the texts of what is beneath).
     void PrepareUncover(const DrawList& frame, size_t covered);
+    /// Whether a covered frame over `covered` commands is painted beneath its cover as a veiled
+    /// frame is (see Render): a cover's first frame over a new picture, only fills above it.
+    bool PaintsBeneathCover(const DrawList& frame, size_t covered) const;
+    /// In a frame with neither fade nor cover: holds the copy a fade keeps for a while, then
+    /// lets it go.
+    void HoldIdleVeilCopy();
     /// Makes the copy a veiled frame keeps of the picture beneath (its pages touched).
     bool MakeVeilCopy();
     /// The commands of a frame paired with those of the last one, in order.
@@ -172,6 +181,9 @@ private:
         bool inPlace = true;       ///< every command is paired with the one at its position
     };
     static CommandPairing PairCommands(const DrawList& now, const DrawList& before);
+    /// Per command of `frame`: whether the stand-in its pair in last_ was drawn from is replaced
+    /// by its arrived raster this frame (a few at a time).
+    std::vector<bool> UpgradesDue(const DrawList& frame, const CommandPairing& pairing);
     /// Puts what is kept of the last frame (last_ and the rasters it was drawn with) in the
     /// order of the new frame.
     void Realign(const CommandPairing& pairing);
@@ -187,7 +199,8 @@ private:
     DrawRect InkBounds(const DrawCommand& command);
     /// A dirty design rectangle in output pixels, with a margin for filtering.
     SDL_Rect OutputRect(const DrawRect& dirty) const;
-    /// Joins overlapping parts (and too many parts into one), so that none overlap.
+    /// Joins overlapping parts (and more than kMaxParts into one), so that none overlap.
+    static constexpr size_t kMaxParts = 8;
     static void MergeOverlapping(std::vector<SDL_Rect>& parts);
     /// Where `quad`, drawn from its raster of size `raster`, hides all that lies beneath it, in
     /// output pixels: the opaque inside of a picture copied 1:1, unturned, unmirrored and
@@ -288,15 +301,17 @@ private:
     std::vector<RasterSize> popupStandInWanted_;
     int popupStandIns_ = 0;
     bool veiled_ = false;            ///< the output shows beneathVeil_ under veil_
+    int idleVeilFrames_ = 0;         ///< frames beneathVeil_ has been held without a fade
     bool covering_ = false;          ///< the frame being rendered is covered (or empty)
     bool uncovering_ = false;        ///< ... is the first after a cover
     std::vector<DrawCommand> veil_;  ///< the see-through fills last shown over it
     DrawList underVeil_;             ///< the commands of a veiled frame beneath its veil
     long long lastPainted_ = 0;
     bool background_ = false;
-    bool standIn_ = false;                   ///< the quad just drawn used a stand-in
-    bool sizeSettled_ = true;                ///< the last SizeFor gave the exact, settled size
-    std::vector<bool> standInAt_;            ///< per command of last_: drawn from a stand-in
+    bool standIn_ = false;         ///< the quad just drawn used a stand-in
+    bool sizeSettled_ = true;      ///< the last SizeFor gave the exact, settled size
+    bool settleSizes_ = false;     ///< SizeFor counts every size as settled (a scene's first frame)
+    std::vector<bool> standInAt_;  ///< per command of last_: drawn from a stand-in
     std::vector<RasterSize> standInWanted_;  ///< ... for the raster of this size
     RasterSize standInFor_;                  ///< the size the last stand-in stood in for
     int standIns_ = 0;

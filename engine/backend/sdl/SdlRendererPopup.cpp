@@ -163,8 +163,12 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
         // The copy takes the composed still picture's place, in memory too; it is composed
         // again once the popup holds.
         static_.Drop();
-        beneathPopup_.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+        if (beneathVeil_ && beneathVeil_->w == outputW_ && beneathVeil_->h == outputH_) {
+            beneathPopup_ = std::move(beneathVeil_);  // held after a fade: no fresh memory
+        } else {
+            beneathPopup_.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+        }
         if (!beneathPopup_) {
             return false;
         }

@@ -130,7 +130,6 @@ SDL_Rect SdlRenderer::OutputRect(const DrawRect& dirty) const {
 void SdlRenderer::MergeOverlapping(std::vector<SDL_Rect>& parts) {
     // Parts are drawn one after the other, so a pixel in two of them would be blended twice:
     // overlapping parts become one. Beyond a handful, one part is cheaper than many.
-    constexpr size_t kMaxParts = 8;
     bool merged = true;
     while (merged) {
         merged = false;
@@ -438,6 +437,16 @@ void SdlRenderer::Render(const DrawList& frame) {
     if (frame.commands.empty()) {
         PrepareUncover(frame, 0);
     }
+    if (covered > 0 && PaintsBeneathCover(frame, covered)) {
+        // A scene comes in under its cover and fades in: its first frame is painted beneath
+        // the cover and kept as a fade keeps it, so that the fade's first frame only blends.
+        // A frame that brings a scene may take longer; the first frame of a fade may not.
+        // Its pictures are drawn at the sizes they are laid out at, as the fade draws them.
+        settleSizes_ = true;
+        RenderVeiled(frame, covered, DirectOutput());
+        settleSizes_ = false;
+        return;
+    }
     if (covered == 0) {
         uncovering_ = !beneath_.commands.empty();
         if (uncovering_) {
@@ -589,9 +598,7 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
         Invalidate();
     }
     if (output == nullptr) {
-        if (!covering_ && beneathVeil_) {
-            beneathVeil_.reset();  // made under a cover for a fade that did not come
-        }
+        HoldIdleVeilCopy();
         PaintChanges(frame, true, nullptr, nullptr);
         return;
     }
@@ -599,20 +606,61 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
         RenderVeiled(frame, veil, output);
         return;
     }
-    // The veil went: the output takes back the picture beneath it, which last_ describes. The
-    // copy (a whole output's worth) is let go: fades come only with scene changes. Under a
-    // cover (faded out to black) it is kept for the fade in that follows.
+    // The veil went: the output takes back the picture beneath it, which last_ describes.
     RestoreBeneath(output);
     veiled_ = false;
     veil_.clear();
-    if (!covering_) {
-        beneathVeil_.reset();
-    }
+    HoldIdleVeilCopy();
     underVeil_.commands.clear();
     underVeil_.still.clear();
     PaintChanges(frame, false, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+}
+
+std::vector<bool> SdlRenderer::UpgradesDue(const DrawList& frame, const CommandPairing& pairing) {
+    // Rasters that arrive together (a new scene's scenery) replace their stand-ins over a few
+    // frames, a quarter of the picture's pixels each at most (the first one whatever its
+    // size): all at once would repaint most of it with the stand-ins still left, longer than
+    // a frame may take. Beyond kMaxParts parts are painted as the rectangle round them all,
+    // so upgrades stop there too.
+    const size_t n = frame.commands.size();
+    std::vector<bool> due(n, false);
+    size_t parts = 0;
+    for (size_t i = 0; i < n; ++i) {
+        parts += !pairing.same[i] || KeptAtAStep(frame.commands[i], pairing.before[i]) ? 1 : 0;
+    }
+    parts += static_cast<size_t>(std::count(pairing.paired.begin(), pairing.paired.end(), false));
+    const SDL_Rect area = Area();
+    const long long budget = static_cast<long long>(area.w) * area.h / 4;
+    long long pixels = 0;
+    bool any = false;
+    for (size_t i = 0; i < n; ++i) {
+        const int j = pairing.before[i];
+        const bool arrived = j >= 0 && static_cast<size_t>(j) < standInAt_.size() &&
+                             standInAt_[static_cast<size_t>(j)] &&
+                             RasterArrived(static_cast<size_t>(j));
+        if (!arrived) {
+            continue;
+        }
+        if (!pairing.same[i]) {
+            due[i] = true;  // repainted anyway
+            continue;
+        }
+        const SDL_Rect reach = OutputRect(InkBounds(frame.commands[i]));
+        SDL_Rect shown{0, 0, 0, 0};
+        const long long more = SDL_IntersectRect(&reach, &area, &shown) == SDL_TRUE
+                                   ? static_cast<long long>(shown.w) * shown.h
+                                   : 0;
+        if (any && (parts + 1 > kMaxParts || pixels + more > budget)) {
+            continue;  // the next frame's
+        }
+        due[i] = true;
+        any = true;
+        pixels += more;
+        ++parts;
+    }
+    return due;
 }
 
 SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool present,
@@ -636,11 +684,10 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
         // Unchanged pictures whose opaque inside hides what lies beneath them (the card of a
         // popup), by their place in the last frame: what changes only under one stays as it is.
         std::vector<std::pair<size_t, SDL_Rect>> covers;
+        const std::vector<bool> upgrades = UpgradesDue(frame, pairing);
         for (size_t i = 0; i < frame.commands.size(); ++i) {
             const int j = pairing.before[i];
-            const bool upgrade = j >= 0 && static_cast<size_t>(j) < standInAt_.size() &&
-                                 standInAt_[static_cast<size_t>(j)] &&
-                                 RasterArrived(static_cast<size_t>(j));
+            const bool upgrade = upgrades[i];
             changed[i] = !pairing.same[i] || upgrade || KeptAtAStep(frame.commands[i], j);
             const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
             if (!changed[i] && quad != nullptr && static_cast<size_t>(j) < raster_.size()) {

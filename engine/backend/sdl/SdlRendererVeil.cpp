@@ -76,12 +76,44 @@ void SdlRenderer::BlendVeil() {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void SdlRenderer::HoldIdleVeilCopy() {
+    // Fades come with scene changes: the copy (a whole output's worth) is held for a while
+    // after one, for the next scene's cover (a start scene lasts a few seconds), whose first
+    // frame would else make that much fresh memory; then let go. A popup layer meanwhile
+    // takes it over for its own copy. Under a cover it is kept for the fade in that follows.
+    if (covering_ || !beneathVeil_) {
+        idleVeilFrames_ = 0;
+        return;
+    }
+    if (++idleVeilFrames_ > kIdleVeilFrames) {
+        beneathVeil_.reset();
+        idleVeilFrames_ = 0;
+    }
+}
+
 bool SdlRenderer::MakeVeilCopy() {
     // SDL clears a new surface, which touches every page of it.
     beneathVeil_.reset(
         SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
     veiled_ = false;  // the copy holds nothing yet
     return beneathVeil_ != nullptr;
+}
+
+bool SdlRenderer::PaintsBeneathCover(const DrawList& frame, size_t covered) const {
+    // Only where the last frame showed neither a cover nor a fade nor a popup's layer (a scene
+    // coming in), and with nothing but fills over the whole picture from the cover on, which
+    // a veil blends.
+    if (!partialRedraw_ || veiled_ || popupLayer_ || !beneath_.commands.empty() ||
+        DirectOutput() == nullptr) {
+        return false;
+    }
+    for (size_t i = covered; i < frame.commands.size(); ++i) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        if (quad == nullptr || quad->color.a <= 0.0f || !CoversArea(*quad)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SdlRenderer::PrepareUncover(const DrawList& frame, size_t covered) {
@@ -137,6 +169,7 @@ void SdlRenderer::RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* 
             return;
         }
     }
+    idleVeilFrames_ = 0;
     underVeil_.AssignFirst(frame, veil);
     // Unveiled, the output already shows what last_ describes; veiled, it is taken back from
     // the copy, only when something beneath is to be painted.

@@ -176,6 +176,57 @@ TEST(BackgroundRaster, APictureKeptUnderPartialRepaintsGetsItsOwnRaster) {
     }
 }
 
+// A new scene drawn from stand-ins whose rasters then all arrive at once (the game's way in,
+// headless): they are put in over a few frames, none of which repaints most of the picture,
+// and then the picture is the one rasterising every picture when drawn gives.
+TEST(BackgroundRaster, RastersArrivingTogetherReplaceTheirStandInsOverAFewFrames) {
+    SceneRig direct;
+    HeadlessRenderer worker(540, 960);
+    SdlRenderer& painter = worker.painter();
+    painter.SetBackgroundRasterising(true);
+    RasterPreparation::Take();
+    // Twelve tiles over the whole picture, a twelfth of it each.
+    GameObject* tiles = direct.MakeCanvas("Tiles");
+    const char* const art[] = {"square_red.svg", "square_blue.svg", "square_green.svg",
+                               "split_red_blue.svg"};
+    for (int i = 0; i < 12; ++i) {
+        const Vector2 centre{180.0f + 360.0f * static_cast<float>(i % 3),
+                             240.0f + 480.0f * static_cast<float>(i / 3)};
+        Image* tile =
+            direct.UiImage("Tile" + std::to_string(i), tiles, centre, {360.0f, 480.0f}, art[i % 4]);
+        RasterPreparation::Prepare(tile->sprite);
+    }
+    GameObject* fade = direct.MakeCanvas("Fade", 100);
+    direct.UiImage("Cover", fade, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = Color::Black();
+    // The stand-ins are made first (an empty frame takes the preparations); the scene comes
+    // in under its cover, then every exact raster is in.
+    worker.Render(DrawList{});
+    painter.textures().Flush();
+    worker.Render(BuildFrame());
+    ASSERT_TRUE(painter.upgradesPending());
+    painter.textures().Flush();
+    fade->SetActive(false);
+    const long long half = 540LL * 960 / 2;
+    int upgradeFrames = 0;
+    for (int frame = 0; frame < 20 && painter.upgradesPending(); ++frame) {
+        worker.Render(BuildFrame());
+        // The first frame after the cover puts the whole picture back from the copy.
+        if (frame > 0) {
+            EXPECT_GT(painter.lastPaintedPixels(), 0) << "frame " << frame;
+            EXPECT_LE(painter.lastPaintedPixels(), half) << "frame " << frame;
+        }
+        ++upgradeFrames;
+    }
+    EXPECT_GE(upgradeFrames, 3);
+    EXPECT_FALSE(painter.upgradesPending());
+    const DrawList still = BuildFrame();
+    for (int frame = 0; frame < 3; ++frame) {
+        direct.picture.painter().Invalidate();
+        direct.picture.Render(still);  // its sizes settle
+    }
+    EXPECT_TRUE(worker.SamePixels(direct.picture));
+}
+
 // A file that cannot be drawn is reported once and then simply left out: no stand-in waits for
 // it, so the picture is not drawn again and again.
 TEST(BackgroundRaster, AnUnreadableFileLeavesNoPendingStandIn) {

@@ -549,22 +549,33 @@ TEST(PartialRedraw, ACardOverMovingPicturesMatchesANaiveRepaint) {
     }
 }
 
-// A scene comes in under a black cover and fades in: what its first faded frame would make on
-// top of painting the whole picture (the copy the fade keeps, the exact rasters, the texts) is
-// made under the cover, and every frame still has the pixels of a naive repaint. The copy goes
-// once a frame shows neither cover nor fade.
-TEST(PartialRedraw, WhatAFadeInNeedsIsMadeUnderTheCoverBeforeIt) {
-    SceneRig rig;
-    HeadlessRenderer full(540, 960);
+// A label over the backdrop, rasters from the worker, under a black cover on a canvas of its
+// own (the fade); `full` repaints it naively and composes nothing.
+struct Covered {
+    GameObject* fade;
+    Image* cover;
+};
+Covered LabelUnderCover(SceneRig& rig, HeadlessRenderer& full) {
     SetUpCameraAndBackdrop(rig, full);
     full.painter().SetStaticComposition(false);
-    SdlRenderer& painter = rig.picture.painter();
-    painter.SetBackgroundRasterising(true);
+    rig.picture.painter().SetBackgroundRasterising(true);
     GameObject* hud = rig.MakeCanvas("Hud");
     rig.UiText("Label", hud, {270.0f, 700.0f}, {400.0f, 80.0f})->SetText("Take them across");
     GameObject* fade = rig.MakeCanvas("Fade", 100);
     Image* cover = rig.UiImage("Cover", fade, {540.0f, 960.0f}, {1080.0f, 1920.0f});
     cover->color = Color::Black();
+    return {fade, cover};
+}
+
+// A scene comes in under a black cover and fades in: what its first faded frame would make on
+// top of painting the whole picture (the copy the fade keeps, the exact rasters, the texts) is
+// made under the cover, and every frame still has the pixels of a naive repaint. The copy is
+// held a while after the fade (for the next scene's cover) and then let go.
+TEST(PartialRedraw, WhatAFadeInNeedsIsMadeUnderTheCoverBeforeIt) {
+    SceneRig rig;
+    HeadlessRenderer full(540, 960);
+    SdlRenderer& painter = rig.picture.painter();
+    const auto [fade, cover] = LabelUnderCover(rig, full);
     int rendersUnderCover = 0;
     const int loadsBefore = painter.textures().loads();
     for (int frame = 0; frame < 10; ++frame) {
@@ -591,7 +602,49 @@ TEST(PartialRedraw, WhatAFadeInNeedsIsMadeUnderTheCoverBeforeIt) {
             EXPECT_EQ(painter.text().renders(), rendersUnderCover) << "no text made as it fades";
             EXPECT_FALSE(painter.upgradesPending()) << "no stand-in: the rasters were ready";
         }
-        EXPECT_EQ(painter.keepsVeilCopy(), frame < 7) << "frame " << frame;
+        EXPECT_TRUE(painter.keepsVeilCopy()) << "frame " << frame;
+        for (int y = 0; y < 960; y += 2) {
+            for (int x = 0; x < 540; x += 2) {
+                ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
+                    << "frame " << frame << " pixel " << x << "," << y;
+            }
+        }
+    }
+    // Three frames after the fade above; the scene holds still.
+    for (int frame = 3; frame < SdlRenderer::kIdleVeilFrames; ++frame) {
+        rig.picture.Render(BuildFrame());
+    }
+    EXPECT_TRUE(painter.keepsVeilCopy());
+    rig.picture.Render(BuildFrame());
+    EXPECT_FALSE(painter.keepsVeilCopy());
+}
+
+// The game's way in: a scene shows under its cover for one frame only, then fades in. That
+// frame paints the scene beneath the cover at the sizes it is laid out at, so the fade's first
+// frame only blends: it renders no text and, the worker done meanwhile, draws no stand-in.
+TEST(PartialRedraw, ASceneCoveredForOneFrameFadesInFromWhatWasPaintedBeneath) {
+    SceneRig rig;
+    HeadlessRenderer full(540, 960);
+    SdlRenderer& painter = rig.picture.painter();
+    const auto [fade, cover] = LabelUnderCover(rig, full);
+    rig.UiImage("Panel", rig.MakeCanvas("Art"), {700.0f, 300.0f}, {500.0f, 300.0f},
+                "split_red_blue.svg");
+    int rendersUnderCover = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        fade->SetActive(frame < 5);
+        cover->color.a = 1.0f - 0.25f * static_cast<float>(frame);
+        const DrawList picture = BuildFrame();
+        rig.picture.Render(picture);
+        full.Render(picture);
+        if (frame == 0) {
+            rendersUnderCover = painter.text().renders();
+            EXPECT_GT(rendersUnderCover, 0) << "the label, under the cover";
+            EXPECT_TRUE(painter.keepsVeilCopy());
+            painter.textures().Flush();
+        } else if (frame == 1) {
+            EXPECT_EQ(painter.text().renders(), rendersUnderCover) << "no text made as it fades";
+            EXPECT_FALSE(painter.upgradesPending()) << "no stand-in: the rasters were ready";
+        }
         for (int y = 0; y < 960; y += 2) {
             for (int x = 0; x < 540; x += 2) {
                 ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
