@@ -1,6 +1,7 @@
 // Mirror images drawn scaled (reflections in the water): the stretch SDL's software flip makes,
 // worked out only where it shows and blended without the flip's temporary pictures.
 #include <algorithm>
+#include <cmath>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -153,13 +154,41 @@ bool SdlRenderer::DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* text
         }
     }
     const SDL_Rect shown{0, 0, w, h};
+    // Only what can show through the clip is stretched (a popup repainted behind a part), with
+    // room for where SDL puts the copy: the rest of the texture is never copied out.
+    SDL_Rect made = shown;
+    SDL_Rect bounds{0, 0, outputW_, outputH_};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_IntersectRect(&bounds, &clip, &bounds);
+    }
+    constexpr int kRoom = 2;
+    const SDL_Rect reach{static_cast<int>(std::floor(dst.x)) - kRoom,
+                         static_cast<int>(std::floor(dst.y)) - kRoom, w + 2 * kRoom + 1,
+                         h + 2 * kRoom + 1};
+    SDL_Rect seen;
+    if (SDL_IntersectRect(&reach, &bounds, &seen) != SDL_TRUE) {
+        return true;  // nothing of it shows
+    }
+    {
+        const int x0 = std::clamp(seen.x - reach.x - 2 * kRoom, 0, w);
+        const int y0 = std::clamp(seen.y - reach.y - 2 * kRoom, 0, h);
+        const int x1 = std::clamp(seen.x + seen.w - reach.x, 0, w);
+        const int y1 = std::clamp(seen.y + seen.h - reach.y, 0, h);
+        if (x1 <= x0 || y1 <= y0) {
+            return true;
+        }
+        made = {x0, y0, x1 - x0, y1 - y0};
+    }
     void* into = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(mirrorTexture_.get(), &shown, &into, &pitch) != 0) {
+    if (SDL_LockTexture(mirrorTexture_.get(), &made, &into, &pitch) != 0) {
         return false;
     }
-    for (int y = 0; y < h; ++y) {
-        mirroredRow(y, 0, w, reinterpret_cast<Uint32*>(static_cast<Uint8*>(into) + y * pitch));
+    for (int y = made.y; y < made.y + made.h; ++y) {
+        mirroredRow(y, made.x, made.x + made.w,
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(into) + (y - made.y) * pitch));
     }
     SDL_UnlockTexture(mirrorTexture_.get());
     SDL_SetTextureBlendMode(mirrorTexture_.get(), blend);
