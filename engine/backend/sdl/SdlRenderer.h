@@ -224,6 +224,9 @@ private:
     /// and faded by `mod`, with the pixels SDL's blended copy of a modulated picture gives.
     static void BlendModulated(const Uint32* from, int pitch, SDL_Surface* output,
                                const SDL_Rect& at, SDL_Color mod);
+    /// Blends a row of `at.w` ARGB pixels onto `at` of the RGB888 output (one row high), with
+    /// the pixels SDL's blended copy of an unmodulated picture gives.
+    static void BlendOver(const Uint32* from, SDL_Surface* output, const SDL_Rect& at);
     /// A see-through fill of `dst` (output pixels) in `colour`, blended over what is there.
     void BlendFill(const SDL_FRect& dst, SDL_Color colour);
     /// Background mode: the exact raster if ready, else a stand-in (`standIn_` set) or null.
