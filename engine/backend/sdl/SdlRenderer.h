@@ -52,7 +52,7 @@ public:
     void SetBackgroundRasterising(bool enabled);
     /// True when the last frame drew a stand-in for a raster that is still being made, so
     /// the same picture must be drawn again.
-    bool upgradesPending() const { return standIns_ + popupStandIns_ > 0; }
+    bool upgradesPending() const { return standIns_ + popupStandIns_ + popupSteps_ > 0; }
     /// The output's pixel format, which the composed picture copies (RGB888 by default).
     /// Software renderer, on by default: mirrored pictures drawn unscaled come from mirrored
     /// copies of their rasters, and opaque ones drawn unscaled and unmodulated are copied
@@ -124,6 +124,14 @@ private:
     /// Leaves the popup layer: last_ and what it was drawn with describe the whole picture on
     /// the output again.
     void LeavePopupLayer();
+    /// The size the popup's picture `i` is due at when it was drawn from a raster of another
+    /// size whose own can be made (else 0 x 0).
+    RasterSize PopupWants(size_t i) const;
+    /// Whether every raster the popup's pictures wait for is in, asking for those that are not
+    /// (false when none waits).
+    bool PopupRastersReady();
+    /// The popup stays as drawn: its rasters and texts are kept, its pictures seen.
+    void KeepPopup();
     /// Presents what RenderPopupLayer painted.
     void PresentPopupParts(const std::vector<SDL_Rect>& parts);
     /// Where the popup part of a frame (commands from `start`) may put ink, in output pixels;
@@ -229,6 +237,9 @@ private:
     /// and faded by `mod`, with the pixels SDL's blended copy of a modulated picture gives.
     static void BlendModulated(const Uint32* from, int pitch, SDL_Surface* output,
                                const SDL_Rect& at, SDL_Color mod);
+    /// Blends a row of `at.w` ARGB pixels onto `at` of the RGB888 output (one row high), with
+    /// the pixels SDL's blended copy of an unmodulated picture gives.
+    static void BlendOver(const Uint32* from, SDL_Surface* output, const SDL_Rect& at);
     /// A see-through fill of `dst` (output pixels) in `colour`, blended over what is there.
     void BlendFill(const SDL_FRect& dst, SDL_Color colour);
     /// Background mode: the exact raster if ready, else a stand-in (`standIn_` set) or null.
@@ -300,12 +311,14 @@ private:
     DrawList popupBeneath_;  ///< the commands of the frame beneath its popup
     std::vector<RasterSize> popupStandInWanted_;
     int popupStandIns_ = 0;
-    bool veiled_ = false;            ///< the output shows beneathVeil_ under veil_
-    int idleVeilFrames_ = 0;         ///< frames beneathVeil_ has been held without a fade
-    bool covering_ = false;          ///< the frame being rendered is covered (or empty)
-    bool uncovering_ = false;        ///< ... is the first after a cover
-    std::vector<DrawCommand> veil_;  ///< the see-through fills last shown over it
-    DrawList underVeil_;             ///< the commands of a veiled frame beneath its veil
+    int popupSteps_ = 0;  ///< pictures of popup_ drawn from a raster of another size than theirs
+    std::vector<RasterSize> popupWanted_;  ///< ... whose own raster was asked for
+    bool veiled_ = false;                  ///< the output shows beneathVeil_ under veil_
+    int idleVeilFrames_ = 0;               ///< frames beneathVeil_ has been held without a fade
+    bool covering_ = false;                ///< the frame being rendered is covered (or empty)
+    bool uncovering_ = false;              ///< ... is the first after a cover
+    std::vector<DrawCommand> veil_;        ///< the see-through fills last shown over it
+    DrawList underVeil_;                   ///< the commands of a veiled frame beneath its veil
     long long lastPainted_ = 0;
     bool background_ = false;
     bool standIn_ = false;         ///< the quad just drawn used a stand-in

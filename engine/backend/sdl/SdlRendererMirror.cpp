@@ -1,6 +1,7 @@
 // Mirror images drawn scaled (reflections in the water): the stretch SDL's software flip makes,
 // worked out only where it shows and blended without the flip's temporary pictures.
 #include <algorithm>
+#include <cmath>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -112,7 +113,7 @@ bool SdlRenderer::DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* text
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
     const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
-    if (blend == SDL_BLENDMODE_BLEND && modulated) {
+    if (blend == SDL_BLENDMODE_BLEND) {
         // As SDL places a copy: the corner truncated, the size the stretched picture's.
         const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
         SDL_Rect at = drawn;
@@ -132,7 +133,11 @@ bool SdlRenderer::DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* text
                     std::reverse(mirrorRow_.data(), mirrorRow_.data() + (x1 - x0));
                 }
                 const int x = drawn.x + (acrossFlipped ? w - x1 : x0);
-                BlendModulated(mirrorRow_.data(), 0, output, {x, y, x1 - x0, 1}, mod);
+                if (modulated) {
+                    BlendModulated(mirrorRow_.data(), 0, output, {x, y, x1 - x0, 1}, mod);
+                } else {
+                    BlendOver(mirrorRow_.data(), output, {x, y, x1 - x0, 1});
+                }
             }
             return true;
         }
@@ -153,13 +158,41 @@ bool SdlRenderer::DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* text
         }
     }
     const SDL_Rect shown{0, 0, w, h};
+    // Only what can show through the clip is stretched (a popup repainted behind a part), with
+    // room for where SDL puts the copy: the rest of the texture is never copied out.
+    SDL_Rect made = shown;
+    SDL_Rect bounds{0, 0, outputW_, outputH_};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_IntersectRect(&bounds, &clip, &bounds);
+    }
+    constexpr int kRoom = 2;
+    const SDL_Rect reach{static_cast<int>(std::floor(dst.x)) - kRoom,
+                         static_cast<int>(std::floor(dst.y)) - kRoom, w + 2 * kRoom + 1,
+                         h + 2 * kRoom + 1};
+    SDL_Rect seen;
+    if (SDL_IntersectRect(&reach, &bounds, &seen) != SDL_TRUE) {
+        return true;  // nothing of it shows
+    }
+    {
+        const int x0 = std::clamp(seen.x - reach.x - 2 * kRoom, 0, w);
+        const int y0 = std::clamp(seen.y - reach.y - 2 * kRoom, 0, h);
+        const int x1 = std::clamp(seen.x + seen.w - reach.x, 0, w);
+        const int y1 = std::clamp(seen.y + seen.h - reach.y, 0, h);
+        if (x1 <= x0 || y1 <= y0) {
+            return true;
+        }
+        made = {x0, y0, x1 - x0, y1 - y0};
+    }
     void* into = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(mirrorTexture_.get(), &shown, &into, &pitch) != 0) {
+    if (SDL_LockTexture(mirrorTexture_.get(), &made, &into, &pitch) != 0) {
         return false;
     }
-    for (int y = 0; y < h; ++y) {
-        mirroredRow(y, 0, w, reinterpret_cast<Uint32*>(static_cast<Uint8*>(into) + y * pitch));
+    for (int y = made.y; y < made.y + made.h; ++y) {
+        mirroredRow(y, made.x, made.x + made.w,
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(into) + (y - made.y) * pitch));
     }
     SDL_UnlockTexture(mirrorTexture_.get());
     SDL_SetTextureBlendMode(mirrorTexture_.get(), blend);
@@ -168,6 +201,69 @@ bool SdlRenderer::DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* text
     const SDL_FRect to{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, mirrorTexture_.get(), &shown, &to);
     return true;
+}
+
+void SdlRenderer::BlendOver(const Uint32* from, SDL_Surface* output, const SDL_Rect& at) {
+    // SDL's blend of an unmodulated ARGB picture onto RGB pixels, byte by byte (the top one
+    // from a source byte of 255): a clear pixel leaves what is there, an opaque one replaces
+    // it, else the source times its alpha and what is there times 255 minus it, each shifted
+    // down by 8 bits, are added.
+    const auto blend = [](uint32_t s, uint32_t d) {
+        const uint32_t a = s >> 24;
+        if (a == 0) {
+            return d;
+        }
+        if (a == 255) {
+            return s;
+        }
+        s |= 0xff000000u;
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const uint32_t c =
+                (((s >> shift) & 0xffu) * a >> 8) + (((d >> shift) & 0xffu) * (255u - a) >> 8);
+            out |= c << shift;
+        }
+        return out;
+    };
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output->pixels) +
+                                        static_cast<std::ptrdiff_t>(at.y) * output->pitch) +
+              at.x;
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i top = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    // Two pixels in eight 16-bit lanes (b, g, r, a each), the alpha lane of the source 255.
+    const auto blend2 = [&](__m128i sp, __m128i dp) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xff), 0xff);
+        const __m128i s = _mm_or_si128(sp, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+        const __m128i mixed =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, alpha), 8),
+                          _mm_srli_epi16(_mm_mullo_epi16(dp, _mm_sub_epi16(full, alpha)), 8));
+        const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
+        const __m128i opaque = _mm_cmpeq_epi16(alpha, full);
+        const __m128i kept = _mm_or_si128(_mm_and_si128(clear, dp), _mm_and_si128(opaque, sp));
+        return _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mixed), kept);
+    };
+    for (; x + 4 <= at.w; x += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i alphas = _mm_and_si128(sp, top);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xffff) {
+            continue;  // four clear pixels leave what is there as it is
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, top)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sp);
+            continue;
+        }
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+        const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < at.w; ++x) {
+        d[x] = blend(from[x], d[x]);
+    }
 }
 
 void SdlRenderer::BlendModulated(const Uint32* from, int pitch, SDL_Surface* output,

@@ -90,10 +90,13 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     // popup is left as it was drawn, as a partial repaint leaves it; whatever else changes
     // (in it, beneath it, a raster it waits for) is repainted as usual.
     const bool holding = popupLayer_ && !changed && n - dimmed == popup_.size();
-    bool still = holding && (popupStandIns_ == 0 || popupSharpen_);
+    bool still = holding;
     for (size_t i = 0; still && i < popup_.size(); ++i) {
         still = popup_[i] == frame.commands[dimmed + i];
     }
+    // A popup that has settled at its size is drawn again, over the copy, once the rasters of
+    // its own size are in, rather than kept from the steps and stand-ins of its last frames.
+    const bool settled = still && !popupSharpen_ && PopupRastersReady();
     // Something changing beneath a popup that holds is repainted as usual, in its part only,
     // rather than the popup drawn whole again over it.
     bool beneathUnder = holding && !still;
@@ -109,6 +112,11 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
             }
         }
     }
+    // While it waits for them, what changes beneath it is repainted in the copy and the popup
+    // drawn again over just that, as it was drawn: leaving would have the normal path draw the
+    // popup at its size once they are in through every layer beneath it.
+    const bool waiting = still && !settled && popupSteps_ > 0;
+    beneathUnder = beneathUnder && !waiting;
     SDL_Surface* output = (popupMoves_ >= 1 || holding) && !beneathUnder && !veiled_ &&
                                   VeilStart(frame) == n && frame.clearColor == last_.clearColor
                               ? DirectOutput()
@@ -194,18 +202,33 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     const bool touched = std::any_of(parts.begin(), parts.end(), [&shown](const SDL_Rect& part) {
         return SDL_HasIntersection(&part, &shown) == SDL_TRUE;
     });
-    if (holding && !popupSharpen_ && !touched) {
-        // Kept as drawn: its rasters and texts stay, and its pictures count as seen.
-        for (size_t i = 0; i < popup_.size(); ++i) {
-            if (const auto* quad = std::get_if<QuadCommand>(&popup_[i]);
-                quad && quad->sprite && popupRaster_[i].w > 0) {
-                SizeFor(*quad);
-                textures_.Touch(*quad->sprite, popupRaster_[i].w, popupRaster_[i].h);
-            } else if (const auto* text = std::get_if<TextCommand>(&popup_[i]);
-                       text != nullptr && text_.keepDue()) {
-                text_.Keep(*text, box_);
+    if (holding && !popupSharpen_ && !settled && !touched) {
+        KeepPopup();
+        PresentPopupParts(parts);
+        return true;
+    }
+    if (waiting && !popupSharpen_ && painted == Painted::Parts) {
+        SDL_RenderFlush(renderer_);
+        for (const SDL_Rect& part : parts) {
+            SDL_Rect clip;
+            if (SDL_IntersectRect(&part, &area, &clip) != SDL_TRUE ||
+                SDL_HasIntersection(&part, &shown) != SDL_TRUE) {
+                continue;
+            }
+            SDL_RenderSetClipRect(renderer_, &clip);
+            for (size_t i = 0; i < popup_.size(); ++i) {
+                if (const auto* quad = std::get_if<QuadCommand>(&popup_[i])) {
+                    if (popupRaster_[i].w > 0 || !quad->sprite) {
+                        RasterSize ignored;
+                        DrawQuad(*quad, &popupRaster_[i], &ignored);
+                    }
+                } else if (const auto* text = std::get_if<TextCommand>(&popup_[i])) {
+                    text_.Draw(*text, box_);
+                }
             }
         }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        KeepPopup();
         PresentPopupParts(parts);
         return true;
     }
@@ -236,8 +259,63 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     popupStandIns_ =
         static_cast<int>(std::count(popupStandInAt_.begin(), popupStandInAt_.end(), true));
+    popupWanted_.assign(popup_.size(), RasterSize{});
+    popupSteps_ = 0;
+    for (size_t i = 0; i < popup_.size(); ++i) {
+        popupSteps_ += PopupWants(i).w > 0 ? 1 : 0;
+    }
     PresentPopupParts(parts);
     return true;
+}
+
+SdlRenderer::RasterSize SdlRenderer::PopupWants(size_t i) const {
+    // A picture drawn from a raster of another size than its own (a step of the pop-in, the
+    // nearest size there was, a stand-in) and whose own can be made.
+    const auto* quad = std::get_if<QuadCommand>(&popup_[i]);
+    SDL_Color flat;
+    if (!background_ || quad == nullptr || !quad->sprite || quad->color.a <= 0.0f ||
+        textures_.Failed(*quad->sprite) || textures_.FlatColour(*quad->sprite, flat)) {
+        return {};
+    }
+    const RasterSize exact = ExactSize(*quad);
+    const RasterSize drawn = popupRaster_[i];
+    return drawn.w == exact.w && drawn.h == exact.h && !popupStandInAt_[i] ? RasterSize{} : exact;
+}
+
+bool SdlRenderer::PopupRastersReady() {
+    if (popupSteps_ == 0) {
+        return false;
+    }
+    bool ready = true;
+    for (size_t i = 0; i < popup_.size(); ++i) {
+        const RasterSize want = PopupWants(i);
+        if (want.w <= 0) {
+            continue;
+        }
+        const auto& quad = std::get<QuadCommand>(popup_[i]);
+        if (textures_.Find(*quad.sprite, want.w, want.h) == nullptr) {
+            textures_.Request(*quad.sprite, want.w, want.h, true);
+            popupWanted_[i] = want;
+            ready = false;
+        } else {
+            textures_.Touch(*quad.sprite, want.w, want.h);
+        }
+    }
+    return ready;
+}
+
+void SdlRenderer::KeepPopup() {
+    // Kept as drawn: its rasters and texts stay, and its pictures count as seen.
+    for (size_t i = 0; i < popup_.size(); ++i) {
+        if (const auto* quad = std::get_if<QuadCommand>(&popup_[i]);
+            quad && quad->sprite && popupRaster_[i].w > 0) {
+            SizeFor(*quad);
+            textures_.Touch(*quad->sprite, popupRaster_[i].w, popupRaster_[i].h);
+        } else if (const auto* text = std::get_if<TextCommand>(&popup_[i]);
+                   text != nullptr && text_.keepDue()) {
+            text_.Keep(*text, box_);
+        }
+    }
 }
 
 void SdlRenderer::PresentPopupParts(const std::vector<SDL_Rect>& parts) {
@@ -281,6 +359,8 @@ void SdlRenderer::LeavePopupLayer() {
                           popupStandInWanted_.end());
     standIns_ = static_cast<int>(std::count(standInAt_.begin(), standInAt_.end(), true));
     popupStandIns_ = 0;
+    popupSteps_ = 0;
+    popupWanted_.clear();
     popup_.clear();
     popupRaster_.clear();
     popupStandInAt_.clear();

@@ -843,6 +843,10 @@ void SdlRenderer::PresentParts(const std::vector<SDL_Rect>& parts) {
 }
 
 void SdlRenderer::Sharpen() {
+    if (popupLayer_ && background_ && popupSteps_ == 0) {
+        lastPainted_ = 0;  // drawn at its own size already
+        return;
+    }
     if (popupLayer_) {
         // The popup at its own size over the copy, then what is beneath it as usual.
         DrawList whole = last_;

@@ -286,6 +286,12 @@ void TextureCache::Flush() {
     }
 }
 
+void TextureCache::HoldWorker(bool held) {
+    if (worker_) {
+        worker_->Hold(held);
+    }
+}
+
 void TextureCache::BeginFrame() {
     ++frame_;
     // Every frame, so that the rasters of a popup that closed are gone before the next opens.

@@ -62,6 +62,8 @@ public:
     int Collect(size_t maxBytes = 16u << 20);
     /// Waits for every queued raster and makes its texture (screenshots, tests).
     void Flush();
+    /// Keeps the worker from starting a raster until let go (for tests: rasters still to come).
+    void HoldWorker(bool held);
     /// True when the sprite's file could not be drawn (reported once).
     bool Failed(const Sprite& sprite) const { return failed_.count(sprite.path()) != 0; }
     /// Rasters queued and not collected yet.

@@ -47,6 +47,24 @@ SpriteRenderer* SetUpSceneryAndMover(SceneRig& rig, HeadlessRenderer& full) {
     return ::testing::AssertionSuccess();
 }
 
+// A popup layer, off: a dimming over the whole picture beneath a popup of 900 x 1000 at its
+// middle (a panel, a see-through badge, a title). Gives the popup; `layer` is its canvas.
+RectTransform* AddPopupLayer(SceneRig& rig, GameObject*& layer) {
+    layer = rig.MakeCanvas("PopupLayer", 50);
+    rig.UiImage("Dim", layer, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = {0.1f, 0.1f, 0.2f,
+                                                                              0.6f};
+    RectTransform* popup = rig.UiBox("Popup", layer, {540.0f, 960.0f}, {900.0f, 1000.0f});
+    rig.UiImage("Panel", popup->gameObject(), {450.0f, 500.0f}, {900.0f, 1000.0f},
+                "split_red_blue.svg");
+    rig.UiImage("Badge", popup->gameObject(), {450.0f, 800.0f}, {300.0f, 200.0f},
+                "square_green.svg")
+        ->color.a = 0.7f;
+    rig.UiText("Title", popup->gameObject(), {450.0f, 300.0f}, {800.0f, 160.0f})
+        ->SetText("Well done");
+    layer->SetActive(false);
+    return popup;
+}
+
 TEST(PartialRedraw, MatchesAFullRepaintFrameAfterFrame) {
     SceneRig rig(540, 960);
     HeadlessRenderer full(540, 960);
@@ -414,18 +432,8 @@ TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
         SpriteRenderer* mover = SetUpSceneryAndMover(rig, full);
         GameObject* hud = rig.MakeCanvas("Hud");
         rig.UiText("Label", hud, {540.0f, 1700.0f}, {700.0f, 120.0f})->SetText("Level 1");
-        GameObject* layer = rig.MakeCanvas("PopupLayer", 50);
-        rig.UiImage("Dim", layer, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = {0.1f, 0.1f, 0.2f,
-                                                                                  0.6f};
-        RectTransform* popup = rig.UiBox("Popup", layer, {540.0f, 960.0f}, {900.0f, 1000.0f});
-        rig.UiImage("Panel", popup->gameObject(), {450.0f, 500.0f}, {900.0f, 1000.0f},
-                    "split_red_blue.svg");
-        Image* badge = rig.UiImage("Badge", popup->gameObject(), {450.0f, 800.0f}, {300.0f, 200.0f},
-                                   "square_green.svg");
-        badge->color.a = 0.7f;
-        Text* title = rig.UiText("Title", popup->gameObject(), {450.0f, 300.0f}, {800.0f, 160.0f});
-        title->SetText("Well done");
-        layer->SetActive(false);
+        GameObject* layer = nullptr;
+        RectTransform* popup = AddPopupLayer(rig, layer);
         float x = -2.0f;
         for (int frame = 0; frame < 40; ++frame) {
             // In at frame 3, grown by frame 21, closed at 36.
@@ -453,6 +461,75 @@ TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
                 full.painter().Invalidate();
                 full.Render(picture);
                 ASSERT_TRUE(SamePicture(rig, full, w, h)) << "sharpened, frame " << frame;
+            }
+        }
+    }
+}
+
+// With rasters from the worker, a popup that has just stopped growing is drawn from the rasters
+// of its last steps. Its own sizes are asked for then; while they are made, what moves beneath it
+// is repainted and the rest left as it is; once they are in, the popup alone is drawn again at
+// its size, over the picture beneath it. From then on every frame has the pixels of a naive
+// repaint, and sharpening finds nothing left to draw.
+TEST(PartialRedraw, APopupThatStopsGrowingIsDrawnAtItsSizeOnceItsRastersAreIn) {
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 1920}}) {
+        SCOPED_TRACE(w);
+        SceneRig rig(w, h);
+        HeadlessRenderer full(w, h);
+        SpriteRenderer* mover = SetUpSceneryAndMover(rig, full);
+        SdlRenderer& painter = rig.picture.painter();
+        painter.SetBackgroundRasterising(true);
+        GameObject* layer = nullptr;
+        RectTransform* popup = AddPopupLayer(rig, layer);
+        // The rows the popup and its title may reach on the output lie between these.
+        const auto apart = [&](int y) { return y < h * 160 / 1920 - 4 || y > h * 1760 / 1920 + 4; };
+        const long long whole = static_cast<long long>(w) * h;
+        for (int frame = 0; frame < 32; ++frame) {
+            // In at frame 2, grown by 12; the mover goes under it at 14 and 15, and at 20.
+            layer->SetActive(frame >= 2);
+            const float grown = std::clamp(static_cast<float>(frame - 2) / 10.0f, 0.0f, 1.0f);
+            popup->transform()->SetLocalScale({0.4f + 0.6f * grown, 0.4f + 0.6f * grown, 1.0f});
+            if (frame == 14 || frame == 15 || frame == 20) {
+                mover->transform()->SetPosition({0.1f * static_cast<float>(frame - 14), 0.5f, 0});
+            }
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            if (frame < 12) {
+                painter.textures().Flush();  // each step of the pop-in from its own raster
+                painter.textures().HoldWorker(frame == 11);
+                continue;
+            }
+            if (frame == 12) {
+                EXPECT_TRUE(painter.upgradesPending()) << "the last step waits for its size";
+            } else if (frame < 17) {
+                // Asked for, and not let in until frame 17: only what moves beneath is painted.
+                EXPECT_TRUE(painter.upgradesPending()) << "frame " << frame;
+                EXPECT_LT(painter.lastPaintedPixels(), whole / 2) << "frame " << frame;
+                for (int y = 0; y < h; y += 3) {
+                    for (int x = 0; x < w; x += 3) {
+                        if (apart(y)) {
+                            ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
+                                << "frame " << frame << " pixel " << x << "," << y;
+                        }
+                    }
+                }
+            } else {
+                EXPECT_FALSE(painter.upgradesPending()) << "frame " << frame;
+                ASSERT_TRUE(SamePicture(rig, full, w, h)) << "frame " << frame;
+            }
+            if (frame == 16) {
+                painter.textures().HoldWorker(false);
+                painter.textures().Flush();
+            }
+            if (frame == 17) {
+                EXPECT_GT(painter.lastPaintedPixels(), 0);
+                EXPECT_LT(painter.lastPaintedPixels(), whole) << "the popup alone";
+            }
+            if (frame == 25) {
+                painter.Sharpen();
+                EXPECT_EQ(painter.lastPaintedPixels(), 0) << "nothing left at a step";
+                ASSERT_TRUE(SamePicture(rig, full, w, h)) << "sharpened";
             }
         }
     }

@@ -128,6 +128,14 @@ TEST_F(PlainCopy, GivesSdlsPixelsForMirrorsDrawnScaled) {
          .flipX = true,
          .rasterScale = 1.0f / 0.75f,
          .tinted = false},  // unmodulated: SDL's own copy
+        {.sprite = tree,
+         .dst = {300.2f, 600.7f, 181.5f, 255.0f},
+         .rasterScale = 1.0f / 0.75f,
+         .tinted = false},  // unmirrored and unmodulated: a popup's picture from a stand-in
+        {.sprite = boat,
+         .dst = {-60.3f, 100.5f, 640.0f, 234.0f},
+         .shrink = 2.5f,
+         .tinted = false},  // the same on the move, off an edge
         {.sprite = boat,
          .dst = {-90.6f, 1720.3f, 500.0f, 190.0f},
          .flipX = true,
