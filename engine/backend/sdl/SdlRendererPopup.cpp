@@ -109,8 +109,11 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
             }
         }
     }
+    // Not under a fade either, nor once a cover has made the fade's copy: the fade's own cover
+    // is no popup's dimming, whatever is drawn over it.
     SDL_Surface* output = (popupMoves_ >= 1 || holding) && !beneathUnder && !veiled_ &&
-                                  VeilStart(frame) == n && frame.clearColor == last_.clearColor
+                                  !beneathVeil_ && VeilStart(frame) == n &&
+                                  frame.clearColor == last_.clearColor
                               ? DirectOutput()
                               : nullptr;
     if (output == nullptr) {
@@ -163,8 +166,7 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
         // The copy takes the composed still picture's place, in memory too; it is composed
         // again once the popup holds.
         static_.Drop();
-        beneathPopup_.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+        beneathPopup_ = TakeCopy();
         if (!beneathPopup_) {
             return false;
         }
@@ -284,7 +286,7 @@ void SdlRenderer::LeavePopupLayer() {
     popupStill_.clear();
     popupBeneath_.commands.clear();
     popupBeneath_.still.clear();
-    beneathPopup_.reset();
+    LetGoCopy(beneathPopup_);
 }
 
 }  // namespace Orlek::Engine

@@ -428,6 +428,10 @@ size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
 }
 
 void SdlRenderer::Render(const DrawList& frame) {
+    ++renders_;
+    if (spareCopy_ && renders_ > spareSince_ + 1) {
+        spareCopy_.reset();  // let go last frame and not taken
+    }
     // Under an opaque fill over the whole picture (a full-screen advert over the running game)
     // nothing shows: those commands are neither painted nor compared, so what moves beneath
     // costs nothing. Their rasters stay cached and their sizes settled, so that when the
@@ -445,6 +449,9 @@ void SdlRenderer::Render(const DrawList& frame) {
         }
         RenderVisible(frame);
         uncovering_ = false;
+        if (frame.commands.empty()) {
+            PrepareUncoverTargets();
+        }
         return;
     }
     for (size_t i = 0; i < covered; ++i) {
@@ -466,6 +473,7 @@ void SdlRenderer::Render(const DrawList& frame) {
                              frame.still.end());
     }
     RenderVisible(visible);
+    PrepareUncoverTargets();
 }
 
 void SdlRenderer::KeepSeen(const QuadCommand& quad) {
@@ -590,7 +598,7 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
     }
     if (output == nullptr) {
         if (!covering_ && beneathVeil_) {
-            beneathVeil_.reset();  // made under a cover for a fade that did not come
+            LetGoCopy(beneathVeil_);  // made under a cover for a fade that did not come
         }
         PaintChanges(frame, true, nullptr, nullptr);
         return;
@@ -606,7 +614,7 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
     veiled_ = false;
     veil_.clear();
     if (!covering_) {
-        beneathVeil_.reset();
+        LetGoCopy(beneathVeil_);
     }
     underVeil_.commands.clear();
     underVeil_.still.clear();

@@ -77,11 +77,44 @@ void SdlRenderer::BlendVeil() {
 }
 
 bool SdlRenderer::MakeVeilCopy() {
-    // SDL clears a new surface, which touches every page of it.
-    beneathVeil_.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+    beneathVeil_ = TakeCopy();
     veiled_ = false;  // the copy holds nothing yet
     return beneathVeil_ != nullptr;
+}
+
+SdlRenderer::Surface SdlRenderer::TakeCopy() {
+    if (spareCopy_ && spareCopy_->w == outputW_ && spareCopy_->h == outputH_) {
+        return std::move(spareCopy_);
+    }
+    spareCopy_.reset();
+    ++copiesMade_;
+    // SDL clears a new surface, which touches every page of it: milliseconds at 1080x1920.
+    return Surface(
+        SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+}
+
+void SdlRenderer::LetGoCopy(Surface& copy) {
+    if (copy && copy->w == outputW_ && copy->h == outputH_) {
+        spareCopy_ = std::move(copy);
+        spareSince_ = renders_;
+    }
+    copy.reset();
+}
+
+void SdlRenderer::PrepareUncoverTargets() {
+    if (!partialRedraw_) {
+        return;
+    }
+    // The fade's copy first: it takes the popup layer's copy, let go as the cover came.
+    if (DirectOutput() != nullptr &&
+        (!beneathVeil_ || beneathVeil_->w != outputW_ || beneathVeil_->h != outputH_)) {
+        MakeVeilCopy();
+    }
+    // The still picture is composed in the fade's second frame; its texture's fresh pages
+    // would take a third of that frame.
+    if (composeStatic_ && !popupLayer_ && static_.texture() == nullptr) {
+        PrepareStillTarget();
+    }
 }
 
 void SdlRenderer::PrepareUncover(const DrawList& frame, size_t covered) {
@@ -110,12 +143,8 @@ void SdlRenderer::PrepareUncover(const DrawList& frame, size_t covered) {
                 textsHeld && i < beneath_.commands.size() && beneath_.commands[i] == command;
         }
     }
-    // The still picture's texture is left to DrawParts: made here, a frame earlier, a later
-    // still frame came out a row of the river off by one in some runs (not understood yet).
-    if (DirectOutput() != nullptr &&
-        (!beneathVeil_ || beneathVeil_->w != outputW_ || beneathVeil_->h != outputH_)) {
-        MakeVeilCopy();
-    }
+    // The fade's copy and the still picture's texture are made once the covered frame is
+    // drawn (PrepareUncoverTargets), when the popup layer has let its copy go.
     if (textsHeld || beneath_.commands.empty()) {
         for (size_t i = 0; i < covered; ++i) {
             if (const auto* text = std::get_if<TextCommand>(&frame.commands[i])) {
