@@ -308,11 +308,14 @@ private:
     DrawList popupBeneath_;  ///< the commands of the frame beneath its popup
     std::vector<RasterSize> popupStandInWanted_;
     int popupStandIns_ = 0;
-    bool veiled_ = false;            ///< the output shows beneathVeil_ under veil_
-    bool covering_ = false;          ///< the frame being rendered is covered (or empty)
-    bool uncovering_ = false;        ///< ... is the first after a cover
-    std::vector<DrawCommand> veil_;  ///< the see-through fills last shown over it
-    DrawList underVeil_;             ///< the commands of a veiled frame beneath its veil
+    bool popupUnderVeil_ = false;       ///< RenderPopupLayer draws beneath a fade's veil
+    std::vector<SDL_Rect> popupParts_;  ///< ... and what it painted there
+    bool popupPresentWhole_ = false;    ///< the layer's next present shows the whole output
+    bool veiled_ = false;               ///< the output shows beneathVeil_ under veil_
+    bool covering_ = false;             ///< the frame being rendered is covered (or empty)
+    bool uncovering_ = false;           ///< ... is the first after a cover
+    std::vector<DrawCommand> veil_;     ///< the see-through fills last shown over it
+    DrawList underVeil_;                ///< the commands of a veiled frame beneath its veil
     long long lastPainted_ = 0;
     bool background_ = false;
     bool standIn_ = false;                   ///< the quad just drawn used a stand-in

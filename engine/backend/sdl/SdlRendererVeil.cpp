@@ -170,6 +170,28 @@ void SdlRenderer::RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* 
     // Unveiled, the output already shows what last_ describes; veiled, it is taken back from
     // the copy, only when something beneath is to be painted.
     bool restored = !veiled_;
+    // A popup growing in beneath the fade (the next scene's first popup) is drawn as the popup
+    // layer draws it, over a kept copy of what it dims, onto the picture taken back from the
+    // fade's copy: not repainted through every layer of the scene each frame.
+    const size_t dimmed = DimmedCommands(underVeil_);
+    if (veiled_ && dimmed > 0 && dimmed < underVeil_.commands.size()) {
+        RestoreBeneath(output);
+        restored = true;
+        popupUnderVeil_ = true;
+        popupParts_.clear();
+        const bool layered = RenderPopupLayer(underVeil_);
+        popupUnderVeil_ = false;
+        if (layered) {
+            KeepBeneath(output, Painted::Parts, popupParts_);
+            veil_.assign(frame.commands.begin() + static_cast<std::ptrdiff_t>(veil),
+                         frame.commands.end());
+            BlendVeil();
+            SDL_RenderPresent(renderer_);
+            lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+            return;
+        }
+    }
+    const bool restoredAhead = restored && veiled_;
     const auto restore = [&](bool whole) {
         // A whole repaint covers every pixel (bars included) by itself.
         if (!restored && !whole) {
@@ -188,7 +210,7 @@ void SdlRenderer::RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* 
     const bool sameVeil = std::equal(veil_.begin(), veil_.end(),
                                      frame.commands.begin() + static_cast<std::ptrdiff_t>(veil),
                                      frame.commands.end());
-    if (painted == Painted::Nothing && sameVeil) {
+    if (painted == Painted::Nothing && sameVeil && !restoredAhead) {
         lastPainted_ = 0;
         return;
     }

@@ -610,11 +610,11 @@ TEST(PartialRedraw, WhatAFadeInNeedsIsMadeUnderTheCoverBeforeIt) {
 // The way from one scene's popup to the next scene: a popup grows in over its dimming, a cover
 // comes (the scene changes), and the next scene fades in while its own popup grows beneath the
 // fade, with a thin outline over the fade in its first frame (a hover ring); then the fade ends
-// and the popup grows on and holds. The fade's copy and the popup's are one surface handed on,
-// and the still picture's texture is made under the cover: no whole output's worth of fresh
-// memory while the next scene fades in and its popup grows. Every frame has the pixels of a
-// naive repaint.
-TEST(PartialRedraw, TheWayToTheNextSceneMakesNoWholeCopyAfterTheCover) {
+// and the popup grows on and holds. The popup's copy is handed on to the fade, and the still
+// picture's texture is made under the cover: while the next scene fades in and its popup grows,
+// the only whole output's worth of fresh memory is the popup's copy beneath the fade. Every
+// frame has the pixels of a naive repaint.
+TEST(PartialRedraw, TheNextScenesPopupGrowsBeneathItsFadeOverKeptCopies) {
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 1920}}) {
         SCOPED_TRACE(w);
         SceneRig rig(w, h);
@@ -669,10 +669,12 @@ TEST(PartialRedraw, TheWayToTheNextSceneMakesNoWholeCopyAfterTheCover) {
                 copies = painter.copiesMade();
                 targets = painter.stillTargetsMade();
             }
-            // (Once the popup holds with the mover beneath it, the still picture comes back in
-            // place of the popup's copy.)
+            // Beneath the fade the popup is drawn over a copy of what it dims, which takes the
+            // still picture's place: that one copy is made. (Once the popup holds with the
+            // mover beneath it, the still picture comes back in place of the popup's copy.)
             if (frame > 6 && frame <= 20) {
-                EXPECT_EQ(painter.copiesMade(), copies) << "a fresh copy, frame " << frame;
+                EXPECT_EQ(painter.copiesMade(), copies + (frame >= 9 ? 1 : 0))
+                    << "a fresh copy, frame " << frame;
                 EXPECT_EQ(painter.stillTargetsMade(), targets)
                     << "a fresh still texture, frame " << frame;
             }
