@@ -43,6 +43,7 @@ void SdlRenderer::SetOutputSize(int pixelW, int pixelH) {
     fullFrames_ = 2;
     static_.Drop();
     beneathVeil_.reset();
+    spareCopy_.reset();
     veiled_ = false;
     veil_.clear();
     outputW_ = pixelW;

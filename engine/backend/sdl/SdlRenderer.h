@@ -81,6 +81,10 @@ public:
     /// Frames with neither fade nor cover that copy is held for after one (five seconds at 60
     /// a second: the next scene's cover may follow a start scene).
     static constexpr int kIdleVeilFrames = 300;
+    /// Whole copies of the picture (a fade's, a popup layer's) made in fresh memory, and the
+    /// still picture's textures made (for tests: one made ahead serves the next).
+    int copiesMade() const { return copiesMade_; }
+    int stillTargetsMade() const { return static_.targetsMade(); }
 
     /// Where a command may put ink, in design pixels (generous for text).
     static DrawRect Bounds(const DrawCommand& command, float designW);
@@ -181,6 +185,22 @@ private:
     void HoldIdleVeilCopy();
     /// Makes the copy a veiled frame keeps of the picture beneath (its pages touched).
     bool MakeVeilCopy();
+    /// After a covered (or empty) frame is drawn: makes the still picture's texture and the
+    /// fade's copy, so that the frames after the cover make no whole output's worth of memory.
+    void PrepareUncoverTargets();
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+    /// A surface of the output's size and pixels for a whole copy of the picture (the fade's,
+    /// the popup's): the one let go last frame when there is one (its pages already touched,
+    /// contents left over), else a new one, cleared.
+    Surface TakeCopy();
+    /// Lets go a whole copy of the picture: kept until the end of the next frame, for the next
+    /// copy to take instead of making fresh memory (the fade ends, the popup layer begins).
+    void LetGoCopy(Surface& copy);
+    /// Frees the copy let go, before a whole output's worth of other memory is made.
+    void DropSpareCopy() { spareCopy_.reset(); }
     /// The commands of a frame paired with those of the last one, in order.
     struct CommandPairing {
         std::vector<int> before;   ///< per new command: its pair in the last frame, or -1
@@ -286,10 +306,11 @@ private:
     std::function<void(const std::vector<SDL_Rect>&)> presentParts_;
     bool partsPainted_ = false;  ///< the last PaintParts painted its parts, not everything
     StaticPicture static_;
-    struct SurfaceFree {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
     std::unique_ptr<SDL_Surface, SurfaceFree> beneathVeil_;  ///< while veiled_: last_'s picture
+    Surface spareCopy_;     ///< a whole copy let go in the frame spareSince_, for TakeCopy
+    uint64_t renders_ = 0;  ///< Render calls so far
+    uint64_t spareSince_ = 0;
+    int copiesMade_ = 0;
     struct TextureFree {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
@@ -313,6 +334,9 @@ private:
     int popupStandIns_ = 0;
     int popupSteps_ = 0;  ///< pictures of popup_ drawn from a raster of another size than theirs
     std::vector<RasterSize> popupWanted_;  ///< ... whose own raster was asked for
+    bool popupUnderVeil_ = false;          ///< RenderPopupLayer draws beneath a fade's veil
+    std::vector<SDL_Rect> popupParts_;     ///< ... and what it painted there
+    bool popupPresentWhole_ = false;       ///< the layer's next present shows the whole output
     bool veiled_ = false;                  ///< the output shows beneathVeil_ under veil_
     int idleVeilFrames_ = 0;               ///< frames beneathVeil_ has been held without a fade
     bool covering_ = false;                ///< the frame being rendered is covered (or empty)

@@ -52,6 +52,22 @@ void SdlRenderer::StartFrame() {
 
 bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     const size_t n = frame.commands.size();
+    if (!popupUnderVeil_ && veiled_ && partialRedraw_ && VeilStart(frame) < n) {
+        return false;  // still fading: RenderVeiled draws the layer beneath the veil, if any
+    }
+    if (!popupUnderVeil_ && veiled_ && popupLayer_ && !covering_ && partialRedraw_) {
+        // The fade went while its popup grows on: the layer goes on over the picture beneath
+        // the veil, shown whole again.
+        if (SDL_Surface* shown = DirectOutput()) {
+            RestoreBeneath(shown);
+            veiled_ = false;
+            veil_.clear();
+            LetGoCopy(beneathVeil_);
+            underVeil_.commands.clear();
+            underVeil_.still.clear();
+            popupPresentWhole_ = true;
+        }
+    }
     const size_t dimmed = partialRedraw_ ? DimmedCommands(frame) : 0;
     const auto popupStart = frame.commands.begin() + static_cast<std::ptrdiff_t>(dimmed);
     // The popup grows, shrinks or moves while a good part of the pictures it shows move; a
@@ -117,12 +133,22 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     // popup at its size once they are in through every layer beneath it.
     const bool waiting = still && !settled && popupSteps_ > 0;
     beneathUnder = beneathUnder && !waiting;
-    SDL_Surface* output = (popupMoves_ >= 1 || holding) && !beneathUnder && !veiled_ &&
-                                  VeilStart(frame) == n && frame.clearColor == last_.clearColor
-                              ? DirectOutput()
-                              : nullptr;
+    // Under a fade only for what is beneath its veil (RenderVeiled), nor once a cover has made
+    // the fade's copy: the fade's own cover is no popup's dimming, whatever is drawn over it.
+    // A copy held idle since the last fade is no such copy.
+    const bool fadeAhead = beneathVeil_ && (covering_ || idleVeilFrames_ == 0);
+    SDL_Surface* output =
+        (popupMoves_ >= 1 || holding) && !beneathUnder &&
+                (popupUnderVeil_ || (!veiled_ && !fadeAhead && VeilStart(frame) == n)) &&
+                frame.clearColor == last_.clearColor
+            ? DirectOutput()
+            : nullptr;
     if (output == nullptr) {
         LeavePopupLayer();
+        if (popupPresentWhole_) {
+            popupPresentWhole_ = false;
+            Invalidate();  // the veil went from the whole output
+        }
         return false;
     }
     const bool entering = !popupLayer_;
@@ -171,11 +197,11 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
         // The copy takes the composed still picture's place, in memory too; it is composed
         // again once the popup holds.
         static_.Drop();
-        if (beneathVeil_ && beneathVeil_->w == outputW_ && beneathVeil_->h == outputH_) {
+        if (!popupUnderVeil_ && !veiled_ && beneathVeil_ && beneathVeil_->w == outputW_ &&
+            beneathVeil_->h == outputH_) {
             beneathPopup_ = std::move(beneathVeil_);  // held after a fade: no fresh memory
         } else {
-            beneathPopup_.reset(
-                SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+            beneathPopup_ = TakeCopy();
         }
         if (!beneathPopup_) {
             return false;
@@ -319,6 +345,16 @@ void SdlRenderer::KeepPopup() {
 }
 
 void SdlRenderer::PresentPopupParts(const std::vector<SDL_Rect>& parts) {
+    if (popupUnderVeil_) {
+        popupParts_ = parts;  // kept in the fade's copy, and the fade blended over, by the caller
+        return;
+    }
+    if (popupPresentWhole_) {
+        popupPresentWhole_ = false;
+        lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     const SDL_Rect outputRect{0, 0, outputW_, outputH_};
     long long pixels = 0;
     std::vector<SDL_Rect> presented;
@@ -368,7 +404,7 @@ void SdlRenderer::LeavePopupLayer() {
     popupStill_.clear();
     popupBeneath_.commands.clear();
     popupBeneath_.still.clear();
-    beneathPopup_.reset();
+    LetGoCopy(beneathPopup_);
 }
 
 }  // namespace Orlek::Engine

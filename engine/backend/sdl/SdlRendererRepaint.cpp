@@ -427,6 +427,10 @@ size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
 }
 
 void SdlRenderer::Render(const DrawList& frame) {
+    ++renders_;
+    if (spareCopy_ && renders_ > spareSince_ + 1) {
+        spareCopy_.reset();  // let go last frame and not taken
+    }
     // Under an opaque fill over the whole picture (a full-screen advert over the running game)
     // nothing shows: those commands are neither painted nor compared, so what moves beneath
     // costs nothing. Their rasters stay cached and their sizes settled, so that when the
@@ -454,6 +458,9 @@ void SdlRenderer::Render(const DrawList& frame) {
         }
         RenderVisible(frame);
         uncovering_ = false;
+        if (frame.commands.empty()) {
+            PrepareUncoverTargets();
+        }
         return;
     }
     for (size_t i = 0; i < covered; ++i) {
@@ -475,6 +482,7 @@ void SdlRenderer::Render(const DrawList& frame) {
                              frame.still.end());
     }
     RenderVisible(visible);
+    PrepareUncoverTargets();
 }
 
 void SdlRenderer::KeepSeen(const QuadCommand& quad) {

@@ -51,6 +51,9 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
             return false;
         }
     }
+    if (static_.texture() == nullptr) {
+        DropSpareCopy();  // one whole output's worth at a time
+    }
     SDL_Texture* target = static_.Target(renderer_, outputW_, outputH_, outputFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         composeStatic_ = false;
@@ -79,6 +82,7 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
 void SdlRenderer::PrepareStillTarget() {
     // Made, and its memory touched, a frame before the first composition: a whole output's
     // worth of fresh pages costs milliseconds, which a popup's first frame cannot spare.
+    DropSpareCopy();  // one whole output's worth at a time
     SDL_Texture* target = static_.Target(renderer_, outputW_, outputH_, outputFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         composeStatic_ = false;

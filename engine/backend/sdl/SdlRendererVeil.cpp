@@ -92,10 +92,9 @@ void SdlRenderer::HoldIdleVeilCopy() {
 }
 
 bool SdlRenderer::MakeVeilCopy() {
-    // SDL clears a new surface, which touches every page of it.
-    beneathVeil_.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+    beneathVeil_ = TakeCopy();
     veiled_ = false;  // the copy holds nothing yet
+    idleVeilFrames_ = 0;
     return beneathVeil_ != nullptr;
 }
 
@@ -114,6 +113,42 @@ bool SdlRenderer::PaintsBeneathCover(const DrawList& frame, size_t covered) cons
         }
     }
     return true;
+}
+
+SdlRenderer::Surface SdlRenderer::TakeCopy() {
+    if (spareCopy_ && spareCopy_->w == outputW_ && spareCopy_->h == outputH_) {
+        return std::move(spareCopy_);
+    }
+    spareCopy_.reset();
+    ++copiesMade_;
+    // SDL clears a new surface, which touches every page of it: milliseconds at 1080x1920.
+    return Surface(
+        SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+}
+
+void SdlRenderer::LetGoCopy(Surface& copy) {
+    if (copy && copy->w == outputW_ && copy->h == outputH_) {
+        spareCopy_ = std::move(copy);
+        spareSince_ = renders_;
+    }
+    copy.reset();
+}
+
+void SdlRenderer::PrepareUncoverTargets() {
+    if (!partialRedraw_) {
+        return;
+    }
+    idleVeilFrames_ = 0;  // a copy held since the last fade now serves the one to come
+    // The fade's copy first: it takes the popup layer's copy, let go as the cover came.
+    if (DirectOutput() != nullptr &&
+        (!beneathVeil_ || beneathVeil_->w != outputW_ || beneathVeil_->h != outputH_)) {
+        MakeVeilCopy();
+    }
+    // The still picture is composed in the fade's second frame; its texture's fresh pages
+    // would take a third of that frame.
+    if (composeStatic_ && !popupLayer_ && static_.texture() == nullptr) {
+        PrepareStillTarget();
+    }
 }
 
 void SdlRenderer::PrepareUncover(const DrawList& frame, size_t covered) {
@@ -142,12 +177,8 @@ void SdlRenderer::PrepareUncover(const DrawList& frame, size_t covered) {
                 textsHeld && i < beneath_.commands.size() && beneath_.commands[i] == command;
         }
     }
-    // The still picture's texture is left to DrawParts: made here, a frame earlier, a later
-    // still frame came out a row of the river off by one in some runs (not understood yet).
-    if (DirectOutput() != nullptr &&
-        (!beneathVeil_ || beneathVeil_->w != outputW_ || beneathVeil_->h != outputH_)) {
-        MakeVeilCopy();
-    }
+    // The fade's copy and the still picture's texture are made once the covered frame is
+    // drawn (PrepareUncoverTargets), when the popup layer has let its copy go.
     if (textsHeld || beneath_.commands.empty()) {
         for (size_t i = 0; i < covered; ++i) {
             if (const auto* text = std::get_if<TextCommand>(&frame.commands[i])) {
@@ -174,6 +205,28 @@ void SdlRenderer::RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* 
     // Unveiled, the output already shows what last_ describes; veiled, it is taken back from
     // the copy, only when something beneath is to be painted.
     bool restored = !veiled_;
+    // A popup growing in beneath the fade (the next scene's first popup) is drawn as the popup
+    // layer draws it, over a kept copy of what it dims, onto the picture taken back from the
+    // fade's copy: not repainted through every layer of the scene each frame.
+    const size_t dimmed = DimmedCommands(underVeil_);
+    if (veiled_ && dimmed > 0 && dimmed < underVeil_.commands.size()) {
+        RestoreBeneath(output);
+        restored = true;
+        popupUnderVeil_ = true;
+        popupParts_.clear();
+        const bool layered = RenderPopupLayer(underVeil_);
+        popupUnderVeil_ = false;
+        if (layered) {
+            KeepBeneath(output, Painted::Parts, popupParts_);
+            veil_.assign(frame.commands.begin() + static_cast<std::ptrdiff_t>(veil),
+                         frame.commands.end());
+            BlendVeil();
+            SDL_RenderPresent(renderer_);
+            lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+            return;
+        }
+    }
+    const bool restoredAhead = restored && veiled_;
     const auto restore = [&](bool whole) {
         // A whole repaint covers every pixel (bars included) by itself.
         if (!restored && !whole) {
@@ -192,7 +245,7 @@ void SdlRenderer::RenderVeiled(const DrawList& frame, size_t veil, SDL_Surface* 
     const bool sameVeil = std::equal(veil_.begin(), veil_.end(),
                                      frame.commands.begin() + static_cast<std::ptrdiff_t>(veil),
                                      frame.commands.end());
-    if (painted == Painted::Nothing && sameVeil) {
+    if (painted == Painted::Nothing && sameVeil && !restoredAhead) {
         lastPainted_ = 0;
         return;
     }

@@ -45,6 +45,7 @@ bool StaticPicture::HeldStill(const StaticContents& contents) {
 SDL_Texture* StaticPicture::Target(SDL_Renderer* renderer, int w, int h, Uint32 format) {
     if (!texture_ || w != w_ || h != h_) {
         texture_.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h));
+        ++targetsMade_;
         w_ = w;
         h_ = h;
         held_ = {};

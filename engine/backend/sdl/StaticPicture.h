@@ -43,6 +43,8 @@ public:
     SDL_Texture* texture() const { return texture_.get(); }
     /// Times a picture was composed (for tests of the invalidation).
     int compositions() const { return compositions_; }
+    /// Textures made so far (for tests: made ahead, not in the frame that composes).
+    int targetsMade() const { return targetsMade_; }
 
 private:
     struct TextureDeleter {
@@ -54,6 +56,7 @@ private:
     StaticContents held_;
     StaticContents last_;
     int compositions_ = 0;
+    int targetsMade_ = 0;
 };
 
 }  // namespace Orlek::Engine

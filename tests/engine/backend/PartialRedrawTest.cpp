@@ -47,15 +47,21 @@ SpriteRenderer* SetUpSceneryAndMover(SceneRig& rig, HeadlessRenderer& full) {
     return ::testing::AssertionSuccess();
 }
 
-// A popup layer, off: a dimming over the whole picture beneath a popup of 900 x 1000 at its
-// middle (a panel, a see-through badge, a title). Gives the popup; `layer` is its canvas.
-RectTransform* AddPopupLayer(SceneRig& rig, GameObject*& layer) {
-    layer = rig.MakeCanvas("PopupLayer", 50);
+// A dimming over the whole area in `layer` and a popup of 900x1000 over it, with its panel.
+RectTransform* AddDimmedPopup(SceneRig& rig, GameObject* layer) {
     rig.UiImage("Dim", layer, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = {0.1f, 0.1f, 0.2f,
                                                                               0.6f};
     RectTransform* popup = rig.UiBox("Popup", layer, {540.0f, 960.0f}, {900.0f, 1000.0f});
     rig.UiImage("Panel", popup->gameObject(), {450.0f, 500.0f}, {900.0f, 1000.0f},
                 "split_red_blue.svg");
+    return popup;
+}
+
+// A popup layer, off: a dimming over the whole picture beneath a popup of 900 x 1000 at its
+// middle (a panel, a see-through badge, a title). Gives the popup; `layer` is its canvas.
+RectTransform* AddPopupLayer(SceneRig& rig, GameObject*& layer) {
+    layer = rig.MakeCanvas("PopupLayer", 50);
+    RectTransform* popup = AddDimmedPopup(rig, layer);
     rig.UiImage("Badge", popup->gameObject(), {450.0f, 800.0f}, {300.0f, 200.0f},
                 "square_green.svg")
         ->color.a = 0.7f;
@@ -728,6 +734,89 @@ TEST(PartialRedraw, ASceneCoveredForOneFrameFadesInFromWhatWasPaintedBeneath) {
                     << "frame " << frame << " pixel " << x << "," << y;
             }
         }
+    }
+}
+
+// The way from one scene's popup to the next scene: a popup grows in over its dimming, a cover
+// comes (the scene changes), and the next scene fades in while its own popup grows beneath the
+// fade, with a thin outline over the fade in its first frame (a hover ring); then the fade ends
+// and the popup grows on and holds. The popup's copy is handed on to the fade, and the still
+// picture's texture is made under the cover: while the next scene fades in and its popup grows,
+// the only whole output's worth of fresh memory is the popup's copy beneath the fade. Every
+// frame has the pixels of a naive repaint.
+TEST(PartialRedraw, TheNextScenesPopupGrowsBeneathItsFadeOverKeptCopies) {
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 1920}}) {
+        SCOPED_TRACE(w);
+        SceneRig rig(w, h);
+        HeadlessRenderer full(w, h);
+        full.painter().SetPartialRedraw(false);
+        full.painter().SetStaticComposition(false);
+        GameObject::Create("Camera")->AddComponent<Camera>();
+        // Still scenery from the back, so that the scene has a still picture to compose.
+        rig.WorldSprite("Back", "square_white.svg", {})
+            ->gameObject()
+            ->AddComponent<StaticLayer>()
+            ->transform()
+            ->SetLocalScale({6, 6, 1});
+        SpriteRenderer* mover = rig.WorldSprite("Mover", "square_green.svg", {-2, 2, 0}, 3);
+        GameObject* layer = rig.MakeCanvas("PopupLayer", 50);
+        RectTransform* popup = AddDimmedPopup(rig, layer);
+        rig.UiText("Title", popup->gameObject(), {450.0f, 300.0f}, {800.0f, 160.0f})
+            ->SetText("Day 1");
+        GameObject* fade = rig.MakeCanvas("Fade", 100);
+        Image* cover = rig.UiImage("Cover", fade, {540.0f, 960.0f}, {1080.0f, 1920.0f});
+        cover->color = Color::Black();
+        GameObject* ring = rig.MakeCanvas("Ring", 200);
+        rig.UiImage("Edge", ring, {540.0f, 2.0f}, {1100.0f, 4.0f})->color = {1.0f, 1.0f, 1.0f,
+                                                                             0.7f};
+        SdlRenderer& painter = rig.picture.painter();
+        int copies = 0;
+        int targets = 0;
+        float x = -2.0f;
+        for (int frame = 0; frame < 26; ++frame) {
+            // Popup in at 0-4; covered at 5-6; fading in at 7-15 (the ring over it at 7) with the
+            // next popup growing from 7 to 20; then it holds.
+            fade->SetActive(frame >= 5 && frame < 16);
+            cover->color.a = frame < 7 ? 1.0f : 1.0f - 0.11f * static_cast<float>(frame - 6);
+            ring->SetActive(frame == 7);
+            const int since = frame < 5 ? frame : frame - 7;
+            const float grown = std::clamp(static_cast<float>(since) / 13.0f, 0.0f, 1.0f);
+            popup->transform()->SetLocalScale({0.3f + 0.7f * grown, 0.3f + 0.7f * grown, 1.0f});
+            x += 0.2f;
+            mover->transform()->SetPosition({x, 2.0f - 0.1f * x, 0.0f});
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            if (frame == 4) {
+                copies = painter.copiesMade();
+                targets = painter.stillTargetsMade();
+                EXPECT_EQ(copies, 1) << "the first popup's copy";
+            }
+            if (frame == 6) {
+                EXPECT_EQ(painter.copiesMade(), copies) << "the fade's copy is the popup's";
+                EXPECT_EQ(painter.stillTargetsMade(), targets + 1) << "made under the cover";
+                EXPECT_TRUE(painter.keepsVeilCopy()) << "the fade's copy, made under the cover";
+                copies = painter.copiesMade();
+                targets = painter.stillTargetsMade();
+            }
+            // Beneath the fade the popup is drawn over a copy of what it dims, which takes the
+            // still picture's place: that one copy is made. (Once the popup holds with the
+            // mover beneath it, the still picture comes back in place of the popup's copy.)
+            if (frame > 6 && frame <= 20) {
+                EXPECT_EQ(painter.copiesMade(), copies + (frame >= 9 ? 1 : 0))
+                    << "a fresh copy, frame " << frame;
+                EXPECT_EQ(painter.stillTargetsMade(), targets)
+                    << "a fresh still texture, frame " << frame;
+            }
+            // The popup keeps the steps it was drawn at once it holds, until sharpened.
+            if (frame <= 20) {
+                ASSERT_TRUE(SamePicture(rig, full, w, h)) << "drawn, frame " << frame;
+            }
+        }
+        painter.Sharpen();
+        full.painter().Invalidate();
+        full.Render(BuildFrame());
+        ASSERT_TRUE(SamePicture(rig, full, w, h)) << "sharpened at the end";
     }
 }
 
