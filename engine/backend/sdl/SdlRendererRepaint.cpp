@@ -130,7 +130,6 @@ SDL_Rect SdlRenderer::OutputRect(const DrawRect& dirty) const {
 void SdlRenderer::MergeOverlapping(std::vector<SDL_Rect>& parts) {
     // Parts are drawn one after the other, so a pixel in two of them would be blended twice:
     // overlapping parts become one. Beyond a handful, one part is cheaper than many.
-    constexpr size_t kMaxParts = 8;
     bool merged = true;
     while (merged) {
         merged = false;
@@ -272,7 +271,7 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
         reach[i] = Reach(frame.commands[i]);
     }
     std::vector<bool> held;
-    if (composeStatic_ && !popupLayer_) {
+    if (composeStatic_ && (!popupLayer_ || !beneathPopup_)) {
         held = ComposableCommands(frame, last_, reach);
         if (!held.empty() && static_.texture() == nullptr) {
             PrepareStillTarget();
