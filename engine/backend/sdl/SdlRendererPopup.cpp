@@ -130,10 +130,10 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     popupBeneath_.AssignFirst(frame, beneath);
     // While changes all over the scene beneath (a shower of confetti) repaint it whole frame
     // after frame, the copy would only be written, never read (two passes over the output a
-    // frame): it is let go, and the still picture is kept in its place. A frame that changes
-    // less makes the copy again from a whole repaint.
+    // frame): from the second such frame on it is let go, and the still picture is kept in its
+    // place. A frame that changes less makes the copy again from a whole repaint.
     popupSpread_ = ChangesSpread(popupBeneath_) ? popupSpread_ + 1 : 0;
-    const bool copyLess = popupSpread_ > 0 && (entering || !beneathPopup_ || popupSpread_ > 1);
+    const bool copyLess = popupSpread_ > 1;
     const bool copyAgain = !copyLess && !entering && !beneathPopup_;
     if (copyLess) {
         beneathPopup_.reset();
