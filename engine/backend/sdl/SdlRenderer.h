@@ -230,6 +230,9 @@ private:
     /// Joins overlapping parts (and more than kMaxParts into one), so that none overlap.
     static constexpr size_t kMaxParts = 8;
     static void MergeOverlapping(std::vector<SDL_Rect>& parts);
+    /// Whether what changed in `frame` since last_ is more than kMaxParts things spread over
+    /// most of the area, which a repaint paints whole.
+    bool ChangesSpread(const DrawList& frame) const;
     /// Where `quad`, drawn from its raster of size `raster`, hides all that lies beneath it, in
     /// output pixels: the opaque inside of a picture copied 1:1, unturned, unmirrored and
     /// unmodulated, less a margin for rounding (empty when it hides nothing). There a blended
@@ -323,8 +326,9 @@ private:
     int mirrorTextureH_ = 0;
     bool popupLayer_ = false;    ///< the output shows beneathPopup_ under popup_, drawn whole
     int popupMoves_ = 0;         ///< frames in a row whose popup changed
+    int popupSpread_ = 0;        ///< frames in a row whose changes beneath it spread all over
     bool popupSharpen_ = false;  ///< RenderPopupLayer draws a popup that holds again
-    std::unique_ptr<SDL_Surface, SurfaceFree> beneathPopup_;  ///< last_'s picture, dimmed
+    std::unique_ptr<SDL_Surface, SurfaceFree> beneathPopup_;  ///< last_'s picture dimmed, or none
     std::vector<DrawCommand> popup_;                          ///< the popup last drawn over it
     std::vector<RasterSize> popupRaster_;                     ///< ... from rasters of these sizes
     std::vector<bool> popupStandInAt_;

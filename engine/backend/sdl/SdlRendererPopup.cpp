@@ -162,6 +162,19 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     const bool dimmingCame = entering && lastDimmed == 0;
     const size_t beneath = dimmingCame ? dimmed - 1 : dimmed;
     popupBeneath_.AssignFirst(frame, beneath);
+    // While changes all over the scene beneath (a shower of confetti) repaint it whole frame
+    // after frame, the copy would only be written, never read (two passes over the output a
+    // frame): from the second such frame on it is let go, and the still picture is kept in its
+    // place. A frame that changes less makes the copy again from a whole repaint.
+    popupSpread_ = ChangesSpread(popupBeneath_) ? popupSpread_ + 1 : 0;
+    const bool copyLess = popupSpread_ > 1;
+    const bool copyAgain = !copyLess && !entering && !beneathPopup_;
+    if (copyLess) {
+        beneathPopup_.reset();
+    }
+    if (copyLess || copyAgain) {
+        fullFrames_ = std::max(fullFrames_, 1);
+    }
     const uint64_t framesBefore = frame_;
     std::vector<SDL_Rect> parts;
     const Painted painted = PaintChanges(popupBeneath_, false, &parts, nullptr);
@@ -193,7 +206,7 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
         standInAt_.push_back(false);
         standInWanted_.emplace_back();
     }
-    if (entering) {
+    if (!copyLess && (entering || copyAgain)) {
         // The copy takes the composed still picture's place, in memory too; it is composed
         // again once the popup holds.
         static_.Drop();
@@ -204,12 +217,17 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
             beneathPopup_ = TakeCopy();
         }
         if (!beneathPopup_) {
+            LeavePopupLayer();
+            Invalidate();
             return false;
         }
-        popupLayer_ = true;
     }
+    popupLayer_ = true;
     SDL_RenderFlush(renderer_);
-    if (entering || painted == Painted::Whole) {
+    if (copyLess) {
+        // The output shows all that is beneath the popup, just painted.
+        parts.assign(1, SDL_Rect{0, 0, outputW_, outputH_});
+    } else if (entering || painted == Painted::Whole) {
         CopyPixels(output, beneathPopup_.get(), {0, 0, outputW_, outputH_});
         parts.assign(1, SDL_Rect{0, 0, outputW_, outputH_});
     } else if (painted == Painted::Parts) {
@@ -258,7 +276,9 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
         PresentPopupParts(parts);
         return true;
     }
-    CopyPixels(beneathPopup_.get(), output, shown);
+    if (!copyLess) {
+        CopyPixels(beneathPopup_.get(), output, shown);
+    }
     parts.push_back(shown);
     SDL_RenderSetClipRect(renderer_, &area);
     popup_.assign(popupStart, frame.commands.end());
@@ -405,6 +425,48 @@ void SdlRenderer::LeavePopupLayer() {
     popupBeneath_.commands.clear();
     popupBeneath_.still.clear();
     LetGoCopy(beneathPopup_);
+    popupSpread_ = 0;
+}
+
+bool SdlRenderer::ChangesSpread(const DrawList& frame) const {
+    // As the repaint would find them: more changes than it keeps apart, over most of the area.
+    if (!partialRedraw_ || frame.clearColor != last_.clearColor) {
+        return false;
+    }
+    const CommandPairing pairing = PairCommands(frame, last_);
+    SDL_Rect spread{0, 0, 0, 0};
+    size_t changes = 0;
+    const auto add = [&](const DrawCommand& command) {
+        const SDL_Rect r = Reach(command);
+        if (r.w <= 0 || r.h <= 0) {
+            return;
+        }
+        ++changes;
+        if (spread.w <= 0) {
+            spread = r;
+        } else {
+            SDL_UnionRect(&spread, &r, &spread);
+        }
+    };
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        if (!pairing.same[i]) {
+            add(frame.commands[i]);
+            if (pairing.before[i] >= 0) {
+                add(last_.commands[static_cast<size_t>(pairing.before[i])]);
+            }
+        }
+    }
+    for (size_t j = 0; j < last_.commands.size(); ++j) {
+        if (!pairing.paired[j]) {
+            add(last_.commands[j]);
+        }
+    }
+    const SDL_Rect area = Area();
+    SDL_Rect inside;
+    if (changes <= kMaxParts || SDL_IntersectRect(&spread, &area, &inside) != SDL_TRUE) {
+        return false;
+    }
+    return 2LL * inside.w * inside.h > static_cast<long long>(area.w) * area.h;
 }
 
 }  // namespace Orlek::Engine

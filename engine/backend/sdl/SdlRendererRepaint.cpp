@@ -271,7 +271,7 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
         reach[i] = Reach(frame.commands[i]);
     }
     std::vector<bool> held;
-    if (composeStatic_ && !popupLayer_) {
+    if (composeStatic_ && (!popupLayer_ || !beneathPopup_)) {
         held = ComposableCommands(frame, last_, reach);
         if (!held.empty() && static_.texture() == nullptr) {
             PrepareStillTarget();

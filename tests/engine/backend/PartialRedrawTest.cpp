@@ -428,14 +428,33 @@ TEST(PartialRedraw, AFadeOverEverythingMatchesANaiveRepaint) {
 // from it), then holding, sharpened and closed: the picture beneath is kept and the popup drawn
 // whole over it, and every frame has the pixels of a naive repaint (but for the popup's steps
 // before it is sharpened) while painting less than the whole picture once the popup covers
-// most of it.
+// most of it. With a shower of pictures falling all over the scene as the popup comes, the scene
+// is repainted whole frame after frame, then kept again once the shower stops.
 TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
-    for (const auto& [w, h] :
-         std::vector<std::pair<int, int>>{{540, 960}, {1080, 1920}, {500, 960}}) {
-        SCOPED_TRACE(w);
+    struct Case {
+        int w;
+        int h;
+        bool shower;
+    };
+    for (const Case& c : std::vector<Case>{{540, 960, false},
+                                           {1080, 1920, false},
+                                           {500, 960, false},
+                                           {540, 960, true},
+                                           {1080, 1920, true},
+                                           {500, 960, true}}) {
+        const int w = c.w;
+        const int h = c.h;
+        SCOPED_TRACE(testing::Message() << w << (c.shower ? " with a shower" : ""));
         SceneRig rig(w, h);
         HeadlessRenderer full(w, h);
         SpriteRenderer* mover = SetUpSceneryAndMover(rig, full);
+        std::vector<SpriteRenderer*> shower;
+        for (int i = 0; c.shower && i < 12; ++i) {
+            const Vector3 at{-4.0f + 4.0f * static_cast<float>(i % 3),
+                             -7.0f + 4.5f * static_cast<float>(i / 3), 0.0f};
+            shower.push_back(rig.WorldSprite("Piece", "square_white.svg", at, 4));
+            shower.back()->color = {0.9f, 0.8f, 0.2f, 0.8f};
+        }
         GameObject* hud = rig.MakeCanvas("Hud");
         rig.UiText("Label", hud, {540.0f, 1700.0f}, {700.0f, 120.0f})->SetText("Level 1");
         GameObject* layer = nullptr;
@@ -450,6 +469,11 @@ TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
             if (frame % 3 != 1) {
                 x += 0.25f;
                 mover->transform()->SetPosition({x, 2.0f - 0.2f * x, 0.0f});
+            }
+            for (size_t i = 0; frame < 14 && i < shower.size(); ++i) {
+                Vector3 at = shower[i]->transform()->position();
+                at.y -= 0.15f + 0.01f * static_cast<float>(i);
+                shower[i]->transform()->SetPosition(at);
             }
             const DrawList picture = BuildFrame();
             rig.picture.Render(picture);
