@@ -334,6 +334,8 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
                            textures_.Opaque(*quad.sprite, texture);
         if (plain) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        } else if (software_ && plainCopies_ && !unscaled && DrawStretched(texture, src, dst)) {
+            return;
         }
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         if (plain) {
