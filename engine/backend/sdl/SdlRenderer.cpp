@@ -89,6 +89,9 @@ bool SdlRenderer::RasterArrived(size_t index) {
 void SdlRenderer::BeginFrame() {
     textures_.BeginFrame();
     text_.BeginFrame();
+    // What the cache and the texts dropped goes back to the system, after a frame that painted
+    // little where it can wait for one.
+    heapTrim_.Frame(lastPainted_ <= static_cast<long long>(outputW_) * outputH_ / 8);
     if (!background_) {
         RasterPreparation::Take();
         return;

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/sdl/HeapTrim.h"
 #include "engine/backend/sdl/LinearStretch.h"
 #include "engine/backend/sdl/StaticPicture.h"
 #include "engine/backend/sdl/TextPainter.h"
@@ -253,6 +254,7 @@ private:
     Letterbox box_;
     TextureCache textures_;
     TextPainter text_;
+    HeapTrim heapTrim_;
     DrawList last_;
     DrawList uncovered_;  ///< the visible part of a covered frame
     DrawList beneath_;    ///< the covered commands of the last frame (none when uncovered)
