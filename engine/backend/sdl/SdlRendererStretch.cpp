@@ -1,7 +1,8 @@
 // Pictures drawn scaled with filtering (stand-ins, pictures growing in): SDL's software copy
 // stretches the drawn part into a new picture of its size and blends that, allocating and
 // freeing megabytes on every such draw. The same stretch is made here a band of rows at a time
-// and blended by SDL's own blitter, which gives the same pixels.
+// and blended by SDL's own blitter (a tinted or faded picture with that blitter's arithmetic,
+// several pixels at once), which gives the same pixels.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -133,9 +134,28 @@ bool SdlRenderer::DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const
         SDL_GetTextureBlendMode(texture, &blend);
         SDL_GetTextureColorMod(texture, &r, &g, &b);
         SDL_GetTextureAlphaMod(texture, &a);
-        if (band && SDL_SetSurfaceBlendMode(band.get(), blend) == 0 &&
-            SDL_SetSurfaceColorMod(band.get(), r, g, b) == 0 &&
-            SDL_SetSurfaceAlphaMod(band.get(), a) == 0) {
+        const bool modulated = r != 255 || g != 255 || b != 255 || a != 255;
+        if (blend == SDL_BLENDMODE_BLEND && modulated &&
+            (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888)) {
+            // SDL blends a modulated picture one pixel at a time; the same arithmetic on
+            // several pixels at once, the channels put in the output's order first.
+            const bool swap = format == SDL_PIXELFORMAT_ABGR8888;
+            Uint32* row = stretchBand_.data();
+            const int x0 = shown.x - to.x;
+            for (int y = 0; y < shown.h; ++y) {
+                stretch_.Row(shown.y - to.y + y, x0, x0 + shown.w, row);
+                if (swap) {
+                    for (int x = 0; x < shown.w; ++x) {
+                        const Uint32 p = row[x];
+                        row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+                    }
+                }
+                BlendModulated(row, 0, output, {shown.x, shown.y + y, shown.w, 1}, {r, g, b, a});
+            }
+            drew = true;
+        } else if (band && SDL_SetSurfaceBlendMode(band.get(), blend) == 0 &&
+                   SDL_SetSurfaceColorMod(band.get(), r, g, b) == 0 &&
+                   SDL_SetSurfaceAlphaMod(band.get(), a) == 0) {
             const int x0 = shown.x - to.x;
             for (int y = 0; y < shown.h; y += rows) {
                 const int n = std::min(rows, shown.h - y);
