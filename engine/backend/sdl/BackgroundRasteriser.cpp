@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -43,7 +44,7 @@ std::vector<BackgroundRasteriser::Done> BackgroundRasteriser::Take(size_t maxByt
         Done& next = done_.front();
         bytes += next.surface ? static_cast<size_t>(next.surface->h) *
                                     static_cast<size_t>(next.surface->pitch)
-                              : 0;
+                              : static_cast<size_t>(next.runs.w) * next.runs.h * 4u;
         taken.push_back(std::move(next));
         done_.pop_front();
     }
@@ -141,6 +142,62 @@ bool BackgroundRasteriser::Opaque(SDL_Surface* surface) {
     return true;
 }
 
+BackgroundRasteriser::Runs BackgroundRasteriser::Runs::Of(const SDL_Surface* surface) {
+    Runs packed;
+    if (surface == nullptr || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface) ||
+        static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4u < kMinBytes) {
+        return packed;
+    }
+    const size_t most = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) / 8u;
+    Uint32 pixel = *static_cast<const Uint32*>(surface->pixels);
+    Uint32 count = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x] == pixel) {
+                ++count;
+                continue;
+            }
+            if (packed.runs.size() >= most) {
+                return {};  // too varied to be worth it
+            }
+            packed.runs.push_back(count);
+            packed.runs.push_back(pixel);
+            pixel = row[x];
+            count = 1;
+        }
+    }
+    packed.runs.push_back(count);
+    packed.runs.push_back(pixel);
+    packed.runs.shrink_to_fit();
+    packed.format = surface->format->format;
+    packed.w = surface->w;
+    packed.h = surface->h;
+    return packed;
+}
+
+void BackgroundRasteriser::Runs::Fill(void* pixels, int pitch) const {
+    int x = 0;
+    int y = 0;
+    auto* row = static_cast<Uint32*>(pixels);
+    for (size_t i = 0; i + 1 < runs.size() && y < h; i += 2) {
+        Uint32 left = runs[i];
+        const Uint32 pixel = runs[i + 1];
+        while (left > 0 && y < h) {
+            const int n = static_cast<int>(std::min<Uint32>(left, static_cast<Uint32>(w - x)));
+            std::fill(row + x, row + x + n, pixel);
+            left -= static_cast<Uint32>(n);
+            x += n;
+            if (x == w) {
+                x = 0;
+                ++y;
+                row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(row) + pitch);
+            }
+        }
+    }
+}
+
 SDL_Rect BackgroundRasteriser::Solid(SDL_Surface* surface) {
     // Pictures too small to hide much are not worth the pass.
     constexpr int kMinPixels = 64 * 64;
@@ -218,6 +275,10 @@ void BackgroundRasteriser::Work() {
         done.opaque = !done.flat && Opaque(done.surface.get());
         if (!done.flat) {
             done.solid = Solid(done.surface.get());
+            done.runs = Runs::Of(done.surface.get());
+            if (!done.runs.empty()) {
+                done.surface.reset();
+            }
         }
         lock.lock();
         if (done.flat) {

@@ -22,12 +22,29 @@ public:
         void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     };
     using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-    /// A finished job: the surface, or null with the reason in `error`.
+    /// A large raster made of long runs of one pixel (a panel, a sky) as it waits to become a
+    /// texture: that is then filled from the runs, with no whole second copy of the pixels
+    /// beside it at any moment.
+    struct Runs {
+        Uint32 format = 0;
+        int w = 0;
+        int h = 0;
+        std::vector<Uint32> runs;  ///< pairs: how many pixels, the pixel
+        bool empty() const { return runs.empty(); }
+        /// The runs of a 32-bit surface of at least kMinBytes, when they take an eighth of its
+        /// bytes or less; else empty.
+        static Runs Of(const SDL_Surface* surface);
+        /// Writes the pixels into `w` x `h` of 32-bit pixels, rows `pitch` bytes apart.
+        void Fill(void* pixels, int pitch) const;
+        static constexpr size_t kMinBytes = 1u << 20;
+    };
+    /// A finished job: the surface (or its runs), or null with the reason in `error`.
     struct Done {
         std::string path;
         int w = 0;
         int h = 0;
         Surface surface;
+        Runs runs;  ///< when set, the surface is gone
         std::string error;
         bool flat = false;    ///< every pixel the same (see FlatColour)
         bool opaque = false;  ///< no pixel see-through (see Opaque)

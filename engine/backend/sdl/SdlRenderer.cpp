@@ -129,6 +129,9 @@ bool SdlRenderer::RasterArrived(size_t index) {
 void SdlRenderer::BeginFrame() {
     textures_.BeginFrame();
     text_.BeginFrame();
+    // What the cache and the texts dropped goes back to the system, after a frame that painted
+    // little where it can wait for one.
+    heapTrim_.Frame(lastPainted_ <= static_cast<long long>(outputW_) * outputH_ / 8);
     if (!background_) {
         RasterPreparation::Take();
         return;
@@ -379,6 +382,8 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
                            textures_.Opaque(*quad.sprite, texture);
         if (plain) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        } else if (software_ && plainCopies_ && !unscaled && DrawStretched(texture, src, dst)) {
+            return;
         }
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         if (plain) {

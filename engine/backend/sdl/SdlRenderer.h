@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/sdl/HeapTrim.h"
 #include "engine/backend/sdl/LinearStretch.h"
 #include "engine/backend/sdl/StaticPicture.h"
 #include "engine/backend/sdl/TextPainter.h"
@@ -252,6 +253,11 @@ private:
     /// for SDL's flip to draw it.
     bool DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* texture, const SDL_Rect& src,
                              const SDL_FRect& dst, int flip);
+    /// Draws the part `src` of `texture` stretched (filtered) to `dst`, unturned and unmirrored,
+    /// with the pixels SDL's software copy gives, a band of rows at a time instead of through
+    /// a picture the size of the drawn part made and freed on every draw; false when it cannot,
+    /// for SDL to draw it.
+    bool DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     /// The output surface to draw on directly (see DirectOutput) with `rect` cut to the
     /// renderer's clip and the output (empty when nothing of it shows), the renderer's queue
     /// drawn first; null when drawing goes through SDL.
@@ -295,6 +301,7 @@ private:
     Letterbox box_;
     TextureCache textures_;
     TextPainter text_;
+    HeapTrim heapTrim_;
     DrawList last_;
     DrawList uncovered_;  ///< the visible part of a covered frame
     DrawList beneath_;    ///< the covered commands of the last frame (none when uncovered)
@@ -324,6 +331,9 @@ private:
     std::unique_ptr<SDL_Texture, TextureFree> mirrorTexture_;
     int mirrorTextureW_ = 0;
     int mirrorTextureH_ = 0;
+    /// DrawStretched's stretch and the band of its rows blended at a time.
+    LinearStretch stretch_;
+    std::vector<Uint32> stretchBand_;
     bool popupLayer_ = false;    ///< the output shows beneathPopup_ under popup_, drawn whole
     int popupMoves_ = 0;         ///< frames in a row whose popup changed
     int popupSpread_ = 0;        ///< frames in a row whose changes beneath it spread all over

@@ -41,7 +41,11 @@ bool PngFits(const std::string& bytes) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes)
-    : renderer_(renderer), budget_(budgetBytes) {}
+    : renderer_(renderer), budget_(budgetBytes) {
+    SDL_RendererInfo info;
+    software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void TextureCache::CapRasterSize(int& pixelW, int& pixelH) {
     pixelW = std::max(1, pixelW);
@@ -231,7 +235,7 @@ int TextureCache::Collect(size_t maxBytes) {
         if (queued != queued_.end()) {
             queued_.erase(queued);
         }
-        if (!done.surface) {
+        if (!done.surface && done.runs.empty()) {
             if (failed_.insert(done.path).second) {
                 std::fprintf(stderr, "art file '%s': cannot be drawn: %s\n", done.path.c_str(),
                              done.error.c_str());
@@ -253,7 +257,8 @@ int TextureCache::Collect(size_t maxBytes) {
             continue;
         }
         size_t bytes = 0;
-        SDL_Texture* texture = Upload(done.path, done.surface.get(), bytes);
+        SDL_Texture* texture = done.runs.empty() ? Upload(done.path, done.surface.get(), bytes)
+                                                 : Upload(done.path, done.runs, bytes);
         // The texture has its own copy: the raster goes at once, not with the whole batch.
         done.surface.reset();
         if (texture == nullptr) {
@@ -352,7 +357,23 @@ SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, si
 }
 
 SDL_Texture* TextureCache::Upload(const std::string& path, SDL_Surface* surface, size_t& bytes) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // The software renderer's streaming texture is a picture in memory like a static one, but
+    // its pixels can be read where they are (a scaled draw stretches them a band at a time).
+    SDL_Texture* texture = nullptr;
+    const Uint32 format = surface->format->format;
+    if (software_ && !SDL_MUSTLOCK(surface) &&
+        (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+        texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w,
+                                    surface->h);
+        if (texture != nullptr &&
+            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
+    if (texture == nullptr) {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    }
     if (texture == nullptr) {
         std::fprintf(stderr, "art file '%s': no texture: %s\n", path.c_str(), SDL_GetError());
         return nullptr;
@@ -360,6 +381,35 @@ SDL_Texture* TextureCache::Upload(const std::string& path, SDL_Surface* surface,
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4u;
     return texture;
+}
+
+SDL_Texture* TextureCache::Upload(const std::string& path, const BackgroundRasteriser::Runs& runs,
+                                  size_t& bytes) {
+    if (software_) {
+        // Filled where it is: the texture is the only whole copy of the pixels.
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, runs.format, SDL_TEXTUREACCESS_STREAMING, runs.w, runs.h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            runs.Fill(pixels, pitch);
+            SDL_UnlockTexture(texture);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            bytes = static_cast<size_t>(runs.w) * static_cast<size_t>(runs.h) * 4u;
+            return texture;
+        }
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    BackgroundRasteriser::Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, runs.w, runs.h, 32, runs.format));
+    if (!surface) {
+        std::fprintf(stderr, "art file '%s': no texture: %s\n", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    runs.Fill(surface->pixels, surface->pitch);
+    return Upload(path, surface.get(), bytes);
 }
 
 SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w,

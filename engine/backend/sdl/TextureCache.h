@@ -133,6 +133,8 @@ private:
     SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque,
                       SDL_Rect& solid);
     SDL_Texture* Upload(const std::string& path, SDL_Surface* surface, size_t& bytes);
+    SDL_Texture* Upload(const std::string& path, const BackgroundRasteriser::Runs& runs,
+                        size_t& bytes);
     /// Rasterises the entry's texture here: a new entry's, or one kept without a texture (a
     /// flat picture's raster from the worker, drawn other than as a fill). False when the
     /// file cannot be drawn.
@@ -151,6 +153,7 @@ private:
     void Evict();
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  ///< SDL's software renderer
     size_t budget_;
     size_t bytes_ = 0;
     uint64_t clock_ = 0;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -314,6 +316,103 @@ TEST(BackgroundRaster, AFlatPictureIsNotMadeAgainAtALargerSize) {
     EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{32, 32}}));
     std::sort(dropped.begin(), dropped.end());
     EXPECT_EQ(dropped, (std::vector<std::pair<int, int>>{{900, 1600}, {2048, 2048}}));
+}
+
+// A large raster of long runs (a panel, the sky) waits as runs, so that its texture is never
+// made beside a whole second copy; pictures of many colours, and small ones, wait as they are.
+// Either way the texture holds exactly the rasterised pixels.
+TEST(BackgroundRaster, LargeRastersOfLongRunsWaitAsRunsAndComeOutTheSame) {
+    const std::string art = std::string(TESSALY_SOURCE_DIR) + "/content/art/";
+    // A colour changing along every row: no two pixels side by side are the same.
+    const std::string across = ::testing::TempDir() + "across.svg";
+    {
+        std::ofstream out(across);
+        out << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+            << R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#000"/>)"
+            << R"(<stop offset="1" stop-color="#fff"/></linearGradient></defs>)"
+            << R"svg(<rect width="100" height="100" fill="url(#g)"/></svg>)svg";
+    }
+    struct Case {
+        std::string file;
+        int w;
+        int h;
+        bool runs;
+    };
+    const std::vector<Case> cases{
+        {art + "popup_panel.svg", 960, 1560, true},  // flat fills with rounded corners
+        {art + "sky.svg", 1080, 1920, true},         // a gradient, row by row
+        {art + "popup_panel.svg", 400, 600, false},  // under a MiB
+        {across, 1000, 1000, false},                 // too many runs
+    };
+    BackgroundRasteriser worker;
+    worker.Hold(true);
+    for (const Case& c : cases) {
+        worker.Submit(c.file, c.w, c.h, false);
+    }
+    worker.Hold(false);
+    worker.WaitIdle();
+    std::vector<BackgroundRasteriser::Done> done = worker.Take(~size_t{0});
+    ASSERT_EQ(done.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        BackgroundRasteriser::Done& d = done[i];
+        ASSERT_EQ(d.path, c.file);
+        EXPECT_EQ(!d.runs.empty(), c.runs) << c.file << " " << c.w;
+        EXPECT_EQ(d.surface == nullptr, c.runs) << c.file << " " << c.w;
+        std::string error;
+        const BackgroundRasteriser::Surface made =
+            BackgroundRasteriser::Rasterise(c.file, c.w, c.h, error);
+        ASSERT_TRUE(made);
+        if (d.runs.empty()) {
+            continue;
+        }
+        // Filled into rows wider than the picture, as a texture's may be.
+        const int pitch = c.w * 4 + 64;
+        std::vector<Uint8> filled(static_cast<size_t>(pitch) * c.h, 0);
+        d.runs.Fill(filled.data(), pitch);
+        for (int y = 0; y < c.h; ++y) {
+            ASSERT_EQ(std::memcmp(filled.data() + static_cast<size_t>(y) * pitch,
+                                  static_cast<const Uint8*>(made->pixels) +
+                                      static_cast<size_t>(y) * made->pitch,
+                                  static_cast<size_t>(c.w) * 4),
+                      0)
+                << c.file << " row " << y;
+        }
+    }
+
+    // Through the cache, the texture made from the runs shows the rasterised pixels.
+    SceneRig rig;
+    TextureCache& cache = rig.picture.painter().textures();
+    cache.EnableBackground();
+    const auto panel = Sprite::Load(art + "popup_panel.svg");
+    ASSERT_TRUE(panel);
+    cache.Request(*panel, 960, 1560);
+    cache.Flush();
+    SDL_Texture* texture = cache.Find(*panel, 960, 1560);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache.bytes(), 960u * 1560u * 4u);
+    for (uint64_t frame = 0; frame < TextureCache::kPixelsAfterFrames; ++frame) {
+        cache.BeginFrame();
+        cache.Touch(*panel, 960, 1560);
+    }
+    const RasterPixels* pixels = cache.Pixels(*panel, texture);
+    ASSERT_NE(pixels, nullptr);
+    std::string error;
+    const BackgroundRasteriser::Surface made =
+        BackgroundRasteriser::Rasterise(art + "popup_panel.svg", 960, 1560, error);
+    ASSERT_TRUE(made);
+    const BackgroundRasteriser::Surface expected(
+        SDL_ConvertSurfaceFormat(made.get(), pixels->surface->format->format, 0));
+    ASSERT_TRUE(expected);
+    for (int y = 0; y < 1560; ++y) {
+        ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(pixels->surface->pixels) +
+                                  static_cast<size_t>(y) * pixels->surface->pitch,
+                              static_cast<const Uint8*>(expected->pixels) +
+                                  static_cast<size_t>(y) * expected->pitch,
+                              960u * 4u),
+                  0)
+            << "row " << y;
+    }
 }
 
 // The worker drops the larger sizes of a flat picture unmade: the cache must forget them too,

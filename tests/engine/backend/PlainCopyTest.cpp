@@ -51,6 +51,42 @@ protected:
         sdl.Render(frame);
         return copies.SamePixels(sdl);
     }
+    /// Case `c` at frame `step`: shrunk by its step, tinted or not, drawn from the raster of
+    /// its size times its raster scale.
+    static QuadCommand Placed(const Shown& c, int step) {
+        const float by = c.shrink * static_cast<float>(step);
+        QuadCommand quad = Picture(c.sprite, c.dst, c.flipX, c.flipY);
+        quad.dst.w -= by;
+        quad.dst.h -= by * c.dst.h / c.dst.w;
+        if (c.tinted) {
+            quad.color = Color::FromBytes(230, 240, 255);
+        }
+        quad.color.a = c.alpha;
+        quad.uv = c.uv;
+        quad.fullW = quad.dst.w / c.uv.w * c.rasterScale;
+        quad.fullH = quad.dst.h / c.uv.h * c.rasterScale;
+        return quad;
+    }
+    /// Draws the cases for `steps` frames, both ways, each frame one part repainted.
+    ::testing::AssertionResult CasesDrawnAlike(const std::vector<Shown>& cases, int steps) {
+        const auto water = Art("water.svg");
+        DrawList frame;
+        frame.clearColor = Color::FromBytes(40, 90, 120);
+        frame.commands.emplace_back(Picture(water, {0.0f, 300.0f, 1080.0f, 1200.0f}, false, false));
+        for (size_t i = 0; i < cases.size(); ++i) {
+            frame.commands.emplace_back(QuadCommand{});
+        }
+        frame.commands.emplace_back(Mover());
+        for (int step = 0; step < steps; ++step) {
+            for (size_t i = 0; i < cases.size(); ++i) {
+                frame.commands[1 + i] = Placed(cases[i], step);
+            }
+            if (!DrawnAlike(frame, cases[static_cast<size_t>(step) % cases.size()].dst, step)) {
+                return ::testing::AssertionFailure() << "frame " << step;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
     static QuadCommand Mover() {
         QuadCommand mover;
         mover.color = Color::FromBytes(255, 255, 255, 90);
@@ -148,34 +184,53 @@ TEST_F(PlainCopy, GivesSdlsPixelsForMirrorsDrawnScaled) {
          .alpha = 0.6f,
          .uv = {0.25f, 0.0f, 0.5f, 1.0f}},  // a part of the raster
     };
-    DrawList frame;
-    frame.clearColor = Color::FromBytes(40, 90, 120);
-    frame.commands.emplace_back(Picture(water, {0.0f, 300.0f, 1080.0f, 1200.0f}, false, false));
-    for (size_t i = 0; i < cases.size(); ++i) {
-        frame.commands.emplace_back(QuadCommand{});
-    }
-    frame.commands.emplace_back(Mover());
-    for (int step = 0; step < 24; ++step) {
-        for (size_t i = 0; i < cases.size(); ++i) {
-            const Shown& c = cases[i];
-            const float by = c.shrink * static_cast<float>(step);
-            QuadCommand quad = Picture(c.sprite, c.dst, c.flipX, c.flipY);
-            quad.dst.w -= by;
-            quad.dst.h -= by * c.dst.h / c.dst.w;
-            if (c.tinted) {
-                quad.color = Color::FromBytes(230, 240, 255);
-            }
-            quad.color.a = c.alpha;
-            quad.uv = c.uv;
-            quad.fullW = quad.dst.w / c.uv.w * c.rasterScale;
-            quad.fullH = quad.dst.h / c.uv.h * c.rasterScale;
-            frame.commands[1 + i] = quad;
-        }
-        ASSERT_TRUE(DrawnAlike(frame, cases[static_cast<size_t>(step) % cases.size()].dst, step))
-            << "frame " << step;
-    }
+    ASSERT_TRUE(CasesDrawnAlike(cases, 24));
     // The rasters' pixels were kept to be stretched from.
     EXPECT_GT(copies.painter().textures().bytes(), sdl.painter().textures().bytes());
+}
+
+TEST_F(PlainCopy, GivesSdlsPixelsForPicturesDrawnScaled) {
+    // Drawn from a raster of another size, as a stand-in or a picture growing in is: blended
+    // a band at a time, cut to each repainted part as SDL cuts it.
+    const auto boat = Art("boat.svg");
+    const auto tree = Art("tree.svg");
+    const auto bank = Art("bank_bottom.svg");  // opaque
+    ASSERT_TRUE(boat && tree && bank);
+    const std::vector<Shown> cases{
+        {.sprite = boat,
+         .dst = {200.3f, 900.7f, 427.0f, 173.5f},
+         .alpha = 0.6f,
+         .rasterScale = 0.5f},  // a stand-in of half the size, tinted and faded
+        {.sprite = tree,
+         .dst = {37.7f, 1300.3f, 181.5f, 255.0f},
+         .rasterScale = 1.0f / 0.75f,
+         .tinted = false},  // from a larger raster, unmodulated
+        {.sprite = tree,
+         .dst = {700.4f, 250.2f, 151.5f, 213.0f},
+         .alpha = 0.5f,
+         .rasterScale = 0.5f,
+         .tinted = false},  // faded only
+        {.sprite = boat, .dst = {610.0f, 1500.0f, 300.0f, 122.0f}, .rasterScale = 0.5f},  // tinted
+        {.sprite = boat,
+         .dst = {-90.6f, 1720.3f, 500.0f, 190.0f},
+         .alpha = 0.8f,
+         .rasterScale = 0.5f},  // off two edges: stretched whole, then cut
+        {.sprite = boat,
+         .dst = {600.0f, 1100.0f, 240.0f, 150.0f},
+         .alpha = 0.7f,
+         .uv = {0.25f, 0.0f, 0.5f, 1.0f},
+         .rasterScale = 0.5f},  // a part of the raster
+        {.sprite = bank,
+         .dst = {100.0f, 40.0f, 700.0f, 240.0f},
+         .rasterScale = 0.5f,
+         .tinted = false},  // opaque
+        {.sprite = tree,
+         .dst = {380.0f, 560.0f, 300.0f, 420.0f},
+         .alpha = 0.9f,
+         .shrink = 7.0f,
+         .rasterScale = 0.5f},  // on the move: a new size every frame
+    };
+    ASSERT_TRUE(CasesDrawnAlike(cases, 24));
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Gives the heap's free pages back to the system after a burst of freeing (a popup's rasters
+// dropped), so that what the game holds follows what it uses.
+#pragma once
+
+#include <cstddef>
+
+namespace Orlek::Engine {
+
+/// glibc keeps freed memory in its heap, between blocks still in use, where it stays counted
+/// against the process; a trim hands those pages back. The pass costs a few milliseconds, so
+/// it waits for a quiet frame unless a great deal is waiting.
+class HeapTrim {
+public:
+    /// Once a frame: `quiet` when the last frame painted little.
+    void Frame(bool quiet);
+    /// How many trims were made (for tests).
+    int trims() const { return trims_; }
+
+    static constexpr size_t kQuietBytes = 8u
+                                          << 20;    ///< freed since the last trim: on a quiet frame
+    static constexpr size_t kAnyBytes = 24u << 20;  ///< freed since the last trim: at once
+
+private:
+    size_t base_ = 0;  ///< the heap's free bytes after the last trim, or the fewest since
+    int trims_ = 0;
+};
+
+}  // namespace Orlek::Engine

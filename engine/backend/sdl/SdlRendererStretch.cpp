@@ -1,0 +1,177 @@
+// Pictures drawn scaled with filtering (stand-ins, pictures growing in): SDL's software copy
+// stretches the drawn part into a new picture of its size and blends that, allocating and
+// freeing megabytes on every such draw. The same stretch is made here a band of rows at a time
+// and blended by SDL's own blitter (a tinted or faded picture with that blitter's arithmetic,
+// several pixels at once), which gives the same pixels.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/backend/sdl/SdlRenderer.h"
+
+namespace Orlek::Engine {
+
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+// The part of the source and where it lands as SDL cuts a scaled copy to the clip: in real
+// numbers, then rounded, then each cut to its own picture again. False when nothing shows.
+bool CutAsSdl(int sourceW, int sourceH, const SDL_Rect& clip, SDL_Rect& from, SDL_Rect& to) {
+    const double scaleW = static_cast<double>(to.w) / from.w;
+    const double scaleH = static_cast<double>(to.h) / from.h;
+    double sx0 = from.x;
+    double sy0 = from.y;
+    double sx1 = sx0 + from.w;
+    double sy1 = sy0 + from.h;
+    double dx0 = to.x - clip.x;
+    double dy0 = to.y - clip.y;
+    double dx1 = dx0 + to.w;
+    double dy1 = dy0 + to.h;
+    if (dx0 < 0) {
+        sx0 -= dx0 / scaleW;
+        dx0 = 0;
+    }
+    if (dx1 > clip.w) {
+        sx1 -= (dx1 - clip.w) / scaleW;
+        dx1 = clip.w;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0 / scaleH;
+        dy0 = 0;
+    }
+    if (dy1 > clip.h) {
+        sy1 -= (dy1 - clip.h) / scaleH;
+        dy1 = clip.h;
+    }
+    dx0 += clip.x;
+    dx1 += clip.x;
+    dy0 += clip.y;
+    dy1 += clip.y;
+    const auto round = [](double v) { return static_cast<int>(std::round(v)); };
+    from = {round(sx0), round(sy0), round(sx1 - sx0), round(sy1 - sy0)};
+    to = {round(dx0), round(dy0), round(dx1 - dx0), round(dy1 - dy0)};
+    const SDL_Rect source{0, 0, sourceW, sourceH};
+    SDL_IntersectRect(&source, &from, &from);
+    SDL_IntersectRect(&clip, &to, &to);
+    return to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0;
+}
+
+}  // namespace
+
+bool SdlRenderer::DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    Uint32 format = 0;
+    int access = 0;
+    int tw = 0;
+    int th = 0;
+    if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale == SDL_ScaleModeNearest ||
+        SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4) {
+        return false;
+    }
+    // As SDL queues a copy: the source cut to the texture, the corner and size truncated.
+    const SDL_Rect whole{0, 0, tw, th};
+    SDL_Rect from;
+    if (SDL_IntersectRect(&src, &whole, &from) != SDL_TRUE) {
+        return false;
+    }
+    const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                         static_cast<int>(dst.h)};
+    if (drawn.w <= 0 || drawn.h <= 0 || (drawn.w == from.w && drawn.h == from.h)) {
+        return false;  // unscaled: SDL copies it without a temporary
+    }
+    SDL_Surface* output = DirectOutput();
+    if (output == nullptr) {
+        return false;
+    }
+    SDL_Rect clip{0, 0, output->w, output->h};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (SDL_IntersectRect(&clip, &set, &clip) != SDL_TRUE) {
+            clip = {0, 0, 0, 0};
+        }
+    }
+    // Inside the output SDL cuts the stretch to the clip (so a part repainted is stretched on
+    // its own); past an edge it stretches the whole and shows what lies in the clip.
+    const bool inside = drawn.x >= 0 && drawn.y >= 0 && drawn.x + drawn.w <= output->w &&
+                        drawn.y + drawn.h <= output->h;
+    SDL_Rect to = drawn;
+    SDL_Rect shown{0, 0, 0, 0};
+    if (inside) {
+        if (clip.w <= 0 || clip.h <= 0 || !CutAsSdl(tw, th, clip, from, to)) {
+            return true;  // nothing of it shows
+        }
+        shown = to;
+    } else if (SDL_IntersectRect(&drawn, &clip, &shown) != SDL_TRUE) {
+        return true;
+    }
+    // What is queued lands first, as it would before SDL's own drawing.
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    bool drew = false;
+    std::unique_ptr<SDL_Surface, SurfaceFree> picture(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, format));
+    if (picture && stretch_.Prepare(picture.get(), from, to.w, to.h)) {
+        // About 64 KiB of rows at a time: small enough to stay in the cache and off the heap's
+        // large blocks.
+        const int rows = std::clamp(16384 / shown.w, 1, shown.h);
+        stretchBand_.resize(static_cast<size_t>(shown.w) * static_cast<size_t>(rows));
+        std::unique_ptr<SDL_Surface, SurfaceFree> band(SDL_CreateRGBSurfaceWithFormatFrom(
+            stretchBand_.data(), shown.w, rows, 32, shown.w * 4, format));
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        Uint8 r = 255;
+        Uint8 g = 255;
+        Uint8 b = 255;
+        Uint8 a = 255;
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_GetTextureColorMod(texture, &r, &g, &b);
+        SDL_GetTextureAlphaMod(texture, &a);
+        const bool modulated = r != 255 || g != 255 || b != 255 || a != 255;
+        if (blend == SDL_BLENDMODE_BLEND && modulated &&
+            (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888)) {
+            // SDL blends a modulated picture one pixel at a time; the same arithmetic on
+            // several pixels at once, the channels put in the output's order first.
+            const bool swap = format == SDL_PIXELFORMAT_ABGR8888;
+            Uint32* row = stretchBand_.data();
+            const int x0 = shown.x - to.x;
+            for (int y = 0; y < shown.h; ++y) {
+                stretch_.Row(shown.y - to.y + y, x0, x0 + shown.w, row);
+                if (swap) {
+                    for (int x = 0; x < shown.w; ++x) {
+                        const Uint32 p = row[x];
+                        row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+                    }
+                }
+                BlendModulated(row, 0, output, {shown.x, shown.y + y, shown.w, 1}, {r, g, b, a});
+            }
+            drew = true;
+        } else if (band && SDL_SetSurfaceBlendMode(band.get(), blend) == 0 &&
+                   SDL_SetSurfaceColorMod(band.get(), r, g, b) == 0 &&
+                   SDL_SetSurfaceAlphaMod(band.get(), a) == 0) {
+            const int x0 = shown.x - to.x;
+            for (int y = 0; y < shown.h; y += rows) {
+                const int n = std::min(rows, shown.h - y);
+                for (int i = 0; i < n; ++i) {
+                    stretch_.Row(shown.y - to.y + y + i, x0, x0 + shown.w,
+                                 stretchBand_.data() + static_cast<size_t>(i) * shown.w);
+                }
+                SDL_Rect part{0, 0, shown.w, n};
+                SDL_Rect at{shown.x, shown.y + y, shown.w, n};
+                SDL_LowerBlit(band.get(), &part, output, &at);
+            }
+            drew = true;
+        }
+    }
+    SDL_UnlockTexture(texture);
+    return drew;
+}
+
+}  // namespace Orlek::Engine
