@@ -237,7 +237,9 @@ private:
     /// Whether `command`, unchanged from last_'s command `before`, was drawn from a raster of
     /// another size than its own, which has now held for kHeldFrames.
     bool KeptAtAStep(const DrawCommand& command, int before);
-    std::map<std::tuple<std::string, int, int>, SizeSeen> sizesSeen_;
+    std::map<TextureCache::Key, SizeSeen, TextureCache::KeyOrder> sizesSeen_;
+    /// sizesSeen_'s count of the picture at this size, made if new.
+    SizeSeen& Seen(const std::string& path, int w, int h);
     uint64_t frame_ = 0;
 
     SDL_Renderer* renderer_;

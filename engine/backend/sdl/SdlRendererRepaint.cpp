@@ -471,7 +471,7 @@ void SdlRenderer::Render(const DrawList& frame) {
 void SdlRenderer::KeepSeen(const QuadCommand& quad) {
     // As SizeFor counts it, for the frame about to be drawn (DrawParts counts it in).
     const RasterSize exact = ExactSize(quad);
-    SizeSeen& seen = sizesSeen_[{quad.sprite->path(), exact.w, exact.h}];
+    SizeSeen& seen = Seen(quad.sprite->path(), exact.w, exact.h);
     const uint64_t now = frame_ + 1;
     if (seen.lastFrame != now) {
         seen.frames = seen.lastFrame + 1 == now ? seen.frames + 1 : 1;
@@ -636,12 +636,20 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
         // Unchanged pictures whose opaque inside hides what lies beneath them (the card of a
         // popup), by their place in the last frame: what changes only under one stays as it is.
         std::vector<std::pair<size_t, SDL_Rect>> covers;
+        bool anyChange =
+            std::find(pairing.paired.begin(), pairing.paired.end(), false) != pairing.paired.end();
         for (size_t i = 0; i < frame.commands.size(); ++i) {
             const int j = pairing.before[i];
             const bool upgrade = j >= 0 && static_cast<size_t>(j) < standInAt_.size() &&
                                  standInAt_[static_cast<size_t>(j)] &&
                                  RasterArrived(static_cast<size_t>(j));
             changed[i] = !pairing.same[i] || upgrade || KeptAtAStep(frame.commands[i], j);
+            anyChange = anyChange || changed[i];
+        }
+        // Covers matter only to what changed: a frame like the last (every other frame of a
+        // pulse) looks none up.
+        for (size_t i = 0; i < frame.commands.size() && anyChange; ++i) {
+            const int j = pairing.before[i];
             const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
             if (!changed[i] && quad != nullptr && static_cast<size_t>(j) < raster_.size()) {
                 if (const SDL_Rect cover = CoverOf(*quad, raster_[static_cast<size_t>(j)]);
@@ -749,7 +757,8 @@ bool SdlRenderer::KeptAtAStep(const DrawCommand& command, int before) {
     if (raster_[j].w == exact.w && raster_[j].h == exact.h) {
         return false;
     }
-    const auto seen = sizesSeen_.find({quad->sprite->path(), exact.w, exact.h});
+    const auto seen =
+        sizesSeen_.find(TextureCache::KeyView{quad->sprite->path(), exact.w, exact.h});
     return seen != sizesSeen_.end() && seen->second.lastFrame == frame_ &&
            seen->second.frames >= kHeldFrames;
 }
