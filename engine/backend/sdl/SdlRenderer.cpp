@@ -356,6 +356,10 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
     const int shownW = static_cast<int>(dst.w);
     const int shownH = static_cast<int>(dst.h);
     const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+    if (quad.angle == 0.0f && software_ && plainCopies_ && unscaled && whole && shownW == tw &&
+        shownH == th && DrawMirrorBlended(quad, texture, dst, flip)) {
+        return;
+    }
     if (quad.angle == 0.0f && software_ && plainCopies_ && unscaled &&
         (whole || (shownW == src.w && shownH == src.h))) {
         const int copyW = whole ? shownW : tw;

@@ -208,6 +208,11 @@ private:
     /// for SDL's flip to draw it.
     bool DrawStretchedMirror(const QuadCommand& quad, SDL_Texture* texture, const SDL_Rect& src,
                              const SDL_FRect& dst, int flip);
+    /// Blends the whole raster `texture` of `quad`, drawn 1:1, tinted or faded, mirrored
+    /// (`flip`), straight from its pixels onto the output, as SDL's flipped copy would; false
+    /// when it cannot (not modulated, no pixels kept yet, not drawing to the output).
+    bool DrawMirrorBlended(const QuadCommand& quad, SDL_Texture* texture, const SDL_FRect& dst,
+                           int flip);
     /// The output surface to draw on directly (see DirectOutput) with `rect` cut to the
     /// renderer's clip and the output (empty when nothing of it shows), the renderer's queue
     /// drawn first; null when drawing goes through SDL.

@@ -457,6 +457,16 @@ const RasterPixels* TextureCache::Pixels(const Sprite& sprite, SDL_Texture* text
     entry->bytes += bytes;
     bytes_ += bytes;
     entry->pixels = std::move(kept);
+    // A tinted or faded mirror image is blended from these pixels from now on: its mirrored
+    // copies go (one drawn plain is made again when asked for twice).
+    for (Entry::Mirror& copy : entry->flipped) {
+        if (copy.texture) {
+            const size_t copied = static_cast<size_t>(copy.w) * static_cast<size_t>(copy.h) * 4u;
+            entry->bytes -= copied;
+            bytes_ -= copied;
+        }
+        copy = {};
+    }
     return entry->pixels.get();
 }
 

@@ -117,7 +117,8 @@ public:
     /// and dropped with it, to be stretched and mirrored as SDL's flip does it; null when
     /// `texture` is not the cached one or when they cannot be read (while drawing into a
     /// target) and for a raster made fewer than kPixelsAfterFrames frames ago. Reading them
-    /// back costs less than one of SDL's scaled flips.
+    /// back costs less than one of SDL's scaled flips. Made, they replace the raster's
+    /// mirrored copies (Flipped makes one again when asked twice).
     const RasterPixels* Pixels(const Sprite& sprite, SDL_Texture* texture);
     static constexpr uint64_t kPixelsAfterFrames = 8;
     /// Mirrors `w` x `h` pixels in place (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL),
