@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <memory>
 
 #include "engine/render/RasterPreparation.h"
@@ -20,6 +23,40 @@ namespace {
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// BlendFill's SSE2 loop eight pixels at a time where the processor has AVX2 (a full-screen
+// dim is blended again in every repainted part).
+__attribute__((target("avx2"))) inline __m256i BlendFillChannelsAvx2(__m256i channels, __m256i keep,
+                                                                     __m256i add) {
+    const __m256i x = _mm256_mullo_epi16(channels, keep);
+    const __m256i q = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_add_epi16(q, add);
+}
+
+/// Returns how many of the `n` pixels it blended.
+__attribute__((target("avx2"))) int BlendFillAvx2(uint32_t* row, int n, uint32_t keepAlpha,
+                                                  uint32_t r, uint32_t g, uint32_t b) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(keepAlpha));
+    const auto s16 = [](uint32_t v) { return static_cast<short>(v); };
+    const __m256i add = _mm256_setr_epi16(s16(b), s16(g), s16(r), 0, s16(b), s16(g), s16(r), 0,
+                                          s16(b), s16(g), s16(r), 0, s16(b), s16(g), s16(r), 0);
+    const __m256i noTop = _mm256_set1_epi32(0x00ffffff);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        const __m256i lo = BlendFillChannelsAvx2(_mm256_unpacklo_epi8(px, zero), keep, add);
+        const __m256i hi = BlendFillChannelsAvx2(_mm256_unpackhi_epi8(px, zero), keep, add);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x),
+                            _mm256_and_si256(_mm256_packus_epi16(lo, hi), noTop));
+    }
+    return x;
+}
+
+const bool kFillAvx2 = __builtin_cpu_supports("avx2");
+#endif
 
 }  // namespace
 
@@ -242,6 +279,11 @@ void SdlRenderer::BlendFill(const SDL_FRect& dst, SDL_Color colour) {
                                                 static_cast<size_t>(y) * surface->pitch) +
                     rect.x;
         int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (kFillAvx2) {
+            x = BlendFillAvx2(row, rect.w, inva, r, g, b);
+        }
+#endif
 #ifdef __SSE2__
         for (; x + 4 <= rect.w; x += 4) {
             const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
