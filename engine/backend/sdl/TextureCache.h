@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,7 +35,8 @@ public:
     using Key = std::tuple<std::string, int, int>;
     using KeyView = std::tuple<std::string_view, int, int>;
     /// Keys in an order that groups each file's sizes, cheap to compare per lookup: paths by
-    /// length, then from their end (the files of a game share a long folder), then the size.
+    /// length, then by their last bytes (the files of a game share a long folder), then the
+    /// size.
     struct KeyOrder {
         using is_transparent = void;
         template <class A, class B>
@@ -44,10 +46,17 @@ public:
             if (pa.size() != pb.size()) {
                 return pa.size() < pb.size();
             }
-            for (size_t i = pa.size(); i-- > 0;) {
-                if (pa[i] != pb[i]) {
-                    return static_cast<unsigned char>(pa[i]) < static_cast<unsigned char>(pb[i]);
+            if (pa.size() >= sizeof(uint64_t)) {
+                uint64_t ta = 0;
+                uint64_t tb = 0;
+                std::memcpy(&ta, pa.data() + pa.size() - sizeof ta, sizeof ta);
+                std::memcpy(&tb, pb.data() + pb.size() - sizeof tb, sizeof tb);
+                if (ta != tb) {
+                    return ta < tb;
                 }
+            }
+            if (const int c = std::memcmp(pa.data(), pb.data(), pa.size()); c != 0) {
+                return c < 0;
             }
             if (std::get<1>(a) != std::get<1>(b)) {
                 return std::get<1>(a) < std::get<1>(b);
