@@ -299,9 +299,15 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     // inside one is painted from that picture up.
     std::vector<std::pair<size_t, SDL_Rect>> covers;
     if (clipped) {
+        // A cover lies within its picture's reach: only a picture whose reach holds a whole
+        // part can be one that matters here.
+        const auto holdsAPart = [&parts](const SDL_Rect& r) {
+            return std::any_of(parts.begin(), parts.end(),
+                               [&r](const SDL_Rect& part) { return Inside(part, r); });
+        };
         for (size_t i = 1; i < frame.commands.size(); ++i) {
             const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
-            if (quad != nullptr && kept(i) && !(composed && held[i])) {
+            if (quad != nullptr && kept(i) && !(composed && held[i]) && holdsAPart(reach[i])) {
                 if (const SDL_Rect cover = CoverOf(*quad, raster_[i]); cover.w > 0) {
                     covers.emplace_back(i, cover);
                 }
