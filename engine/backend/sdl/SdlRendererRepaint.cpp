@@ -642,42 +642,21 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
         // Unchanged pictures whose opaque inside hides what lies beneath them (the card of a
         // popup), by their place in the last frame: what changes only under one stays as it is.
         std::vector<std::pair<size_t, SDL_Rect>> covers;
-        bool anyChange =
-            std::find(pairing.paired.begin(), pairing.paired.end(), false) != pairing.paired.end();
         for (size_t i = 0; i < frame.commands.size(); ++i) {
             const int j = pairing.before[i];
             const bool upgrade = j >= 0 && static_cast<size_t>(j) < standInAt_.size() &&
                                  standInAt_[static_cast<size_t>(j)] &&
                                  RasterArrived(static_cast<size_t>(j));
             changed[i] = !pairing.same[i] || upgrade || KeptAtAStep(frame.commands[i], j);
-            anyChange = anyChange || changed[i];
         }
-        // Covers matter only to what changed: a frame like the last (every other frame of a
-        // pulse) looks none up.
-        for (size_t i = 0; i < frame.commands.size() && anyChange; ++i) {
-            const int j = pairing.before[i];
-            const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
-            if (!changed[i] && quad != nullptr && static_cast<size_t>(j) < raster_.size()) {
-                if (const SDL_Rect cover = CoverOf(*quad, raster_[static_cast<size_t>(j)]);
-                    cover.w > 0) {
-                    covers.emplace_back(static_cast<size_t>(j), cover);
-                }
-            }
-        }
-        // Whether `part` lies inside covers drawn after the last frame's command `below` (-1:
-        // before all of them).
-        std::vector<SDL_Rect> above;
-        const auto hidden = [&covers, &above](long long below, const SDL_Rect& part) {
-            above.clear();
-            for (const auto& [place, cover] : covers) {
-                if (static_cast<long long>(place) > below) {
-                    above.push_back(cover);
-                }
-            }
-            constexpr int kSteps = 64;
-            int budget = kSteps;
-            return CoveredBy(part, above, 0, budget);
+        // What each changed command and each gone one would repaint, and where it lies among
+        // the last frame's commands (-1: before all of them).
+        struct Candidate {
+            long long below;
+            SDL_Rect part;
+            const QuadCommand* seen;  ///< counted seen at its size when hidden
         };
+        std::vector<Candidate> candidates;
         for (size_t i = 0; i < frame.commands.size(); ++i) {
             if (!changed[i]) {
                 continue;
@@ -692,27 +671,61 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
             if (!any) {
                 continue;
             }
-            const SDL_Rect part = OutputRect(dirty);
             // Pairs keep the order: a new command lies where the last paired one before it was.
             long long below = j;
             for (size_t k = i; below < 0 && k-- > 0;) {
                 below = pairing.before[k];
             }
-            if (!hidden(below, part)) {
-                parts.push_back(part);
-            } else if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
-                       quad != nullptr && quad->sprite) {
-                KeepSeen(*quad);
-            }
+            const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+            candidates.push_back(
+                {below, OutputRect(dirty), quad != nullptr && quad->sprite ? quad : nullptr});
         }
         for (size_t j = 0; j < last_.commands.size(); ++j) {
             if (!pairing.paired[j]) {
                 DrawRect dirty;
                 bool any = false;
                 Unite(dirty, InkBounds(last_.commands[j]), any);
-                if (any && !hidden(static_cast<long long>(j), OutputRect(dirty))) {
-                    parts.push_back(OutputRect(dirty));
+                if (any) {
+                    candidates.push_back({static_cast<long long>(j), OutputRect(dirty), nullptr});
                 }
+            }
+        }
+        // A cover lies within its picture's reach and hides only what it overlaps: pictures
+        // whose reach meets no candidate are not looked up (none at all in a frame like the
+        // last, every other frame of a pulse).
+        const auto meetsACandidate = [&candidates](const SDL_Rect& reach) {
+            return std::any_of(candidates.begin(), candidates.end(),
+                               [&reach](const Candidate& c) { return Overlaps(c.part, reach); });
+        };
+        for (size_t i = 0; i < frame.commands.size() && !candidates.empty(); ++i) {
+            const int j = pairing.before[i];
+            const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+            if (!changed[i] && quad != nullptr && static_cast<size_t>(j) < raster_.size() &&
+                meetsACandidate(Reach(frame.commands[i]))) {
+                if (const SDL_Rect cover = CoverOf(*quad, raster_[static_cast<size_t>(j)]);
+                    cover.w > 0) {
+                    covers.emplace_back(static_cast<size_t>(j), cover);
+                }
+            }
+        }
+        // Whether `part` lies inside covers drawn after the last frame's command `below`.
+        std::vector<SDL_Rect> above;
+        const auto hidden = [&covers, &above](long long below, const SDL_Rect& part) {
+            above.clear();
+            for (const auto& [place, cover] : covers) {
+                if (static_cast<long long>(place) > below) {
+                    above.push_back(cover);
+                }
+            }
+            constexpr int kSteps = 64;
+            int budget = kSteps;
+            return CoveredBy(part, above, 0, budget);
+        };
+        for (const Candidate& candidate : candidates) {
+            if (!hidden(candidate.below, candidate.part)) {
+                parts.push_back(candidate.part);
+            } else if (candidate.seen != nullptr) {
+                KeepSeen(*candidate.seen);
             }
         }
         if (!pairing.inPlace) {
