@@ -195,12 +195,20 @@ SdlRenderer::RasterSize SdlRenderer::ExactSize(const QuadCommand& quad) const {
             std::max(1, static_cast<int>(std::lround(fullH * box_.scale)))};
 }
 
+SdlRenderer::SizeSeen& SdlRenderer::Seen(const std::string& path, int w, int h) {
+    const TextureCache::KeyView key{path, w, h};
+    if (const auto found = sizesSeen_.find(key); found != sizesSeen_.end()) {
+        return found->second;
+    }
+    return sizesSeen_.try_emplace(TextureCache::Key{path, w, h}).first->second;
+}
+
 SdlRenderer::RasterSize SdlRenderer::SizeFor(const QuadCommand& quad) {
     const Sprite& sprite = *quad.sprite;
     const RasterSize exactSize = ExactSize(quad);
     const int exactW = exactSize.w;
     const int exactH = exactSize.h;
-    SizeSeen& seen = sizesSeen_[{sprite.path(), exactW, exactH}];
+    SizeSeen& seen = Seen(sprite.path(), exactW, exactH);
     if (seen.lastFrame != frame_) {
         seen.frames = seen.lastFrame + 1 == frame_ ? seen.frames + 1 : 1;
         seen.lastFrame = frame_;
@@ -398,6 +406,10 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
     const int shownW = static_cast<int>(dst.w);
     const int shownH = static_cast<int>(dst.h);
     const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+    if (quad.angle == 0.0f && software_ && plainCopies_ && unscaled && whole && shownW == tw &&
+        shownH == th && DrawMirrorBlended(quad, texture, dst, flip)) {
+        return;
+    }
     if (quad.angle == 0.0f && software_ && plainCopies_ && unscaled &&
         (whole || (shownW == src.w && shownH == src.h))) {
         const int copyW = whole ? shownW : tw;

@@ -258,6 +258,11 @@ private:
     /// a picture the size of the drawn part made and freed on every draw; false when it cannot,
     /// for SDL to draw it.
     bool DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    /// Blends the whole raster `texture` of `quad`, drawn 1:1, tinted or faded, mirrored
+    /// (`flip`), straight from its pixels onto the output, as SDL's flipped copy would; false
+    /// when it cannot (not modulated, no pixels kept yet, not drawing to the output).
+    bool DrawMirrorBlended(const QuadCommand& quad, SDL_Texture* texture, const SDL_FRect& dst,
+                           int flip);
     /// The output surface to draw on directly (see DirectOutput) with `rect` cut to the
     /// renderer's clip and the output (empty when nothing of it shows), the renderer's queue
     /// drawn first; null when drawing goes through SDL.
@@ -290,7 +295,9 @@ private:
     /// Whether `command`, unchanged from last_'s command `before`, was drawn from a raster of
     /// another size than its own, which has now held for kHeldFrames.
     bool KeptAtAStep(const DrawCommand& command, int before);
-    std::map<std::tuple<std::string, int, int>, SizeSeen> sizesSeen_;
+    std::map<TextureCache::Key, SizeSeen, TextureCache::KeyOrder> sizesSeen_;
+    /// sizesSeen_'s count of the picture at this size, made if new.
+    SizeSeen& Seen(const std::string& path, int w, int h);
     uint64_t frame_ = 0;
 
     SDL_Renderer* renderer_;

@@ -266,6 +266,62 @@ void SdlRenderer::BlendOver(const Uint32* from, SDL_Surface* output, const SDL_R
     }
 }
 
+bool SdlRenderer::DrawMirrorBlended(const QuadCommand& quad, SDL_Texture* texture,
+                                    const SDL_FRect& dst, int flip) {
+    // A reflection drawn at its raster's size: SDL blends the mirrored copy with a slow
+    // blitter for a tinted or faded picture; its rows, read mirrored from the raster's pixels,
+    // blend to the same pixels where they show.
+    const SDL_Color mod{Color::ToByte(quad.color.r), Color::ToByte(quad.color.g),
+                        Color::ToByte(quad.color.b), Color::ToByte(quad.color.a)};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (blend != SDL_BLENDMODE_BLEND ||
+        (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) ||
+        DirectOutput() == nullptr) {
+        return false;
+    }
+    const RasterPixels* pixels = textures_.Pixels(*quad.sprite, texture);
+    if (pixels == nullptr) {
+        return false;
+    }
+    const SDL_Surface* raster = pixels->surface;
+    const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), raster->w, raster->h};
+    SDL_Rect at = drawn;
+    SDL_Surface* output = DirectTarget(at);
+    if (output == nullptr) {
+        return false;
+    }
+    const bool acrossFlipped = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    const bool downFlipped = (flip & SDL_FLIP_VERTICAL) != 0;
+    const int pitch = raster->pitch / 4;
+    const InkRows& ink = pixels->ink;
+    mirrorRow_.resize(static_cast<size_t>(std::max(at.w, 0)));
+    for (int y = at.y; y < at.y + at.h; ++y) {
+        const auto row =
+            static_cast<size_t>(downFlipped ? drawn.h - 1 - (y - drawn.y) : y - drawn.y);
+        // The raster's columns [r0, r1) that show here, cut to where the row has ink.
+        const int left = at.x - drawn.x;
+        int r0 = acrossFlipped ? drawn.w - left - at.w : left;
+        int r1 = r0 + at.w;
+        if (row < ink.first.size()) {
+            r0 = std::max(r0, ink.first[row]);
+            r1 = std::min(r1, ink.last[row] + 1);
+        }
+        if (r0 >= r1) {
+            continue;
+        }
+        const Uint32* from = static_cast<const Uint32*>(raster->pixels) +
+                             static_cast<std::ptrdiff_t>(row) * pitch + r0;
+        if (acrossFlipped) {
+            std::reverse_copy(from, from + (r1 - r0), mirrorRow_.data());
+            from = mirrorRow_.data();
+        }
+        const int x = drawn.x + (acrossFlipped ? drawn.w - r1 : r0);
+        BlendModulated(from, 0, output, {x, y, r1 - r0, 1}, mod);
+    }
+    return true;
+}
+
 void SdlRenderer::BlendModulated(const Uint32* from, int pitch, SDL_Surface* output,
                                  const SDL_Rect& at, SDL_Color mod) {
     // SDL's blend of a modulated ARGB picture onto RGB pixels, channel by channel: the source

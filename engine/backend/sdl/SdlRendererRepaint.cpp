@@ -298,9 +298,15 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     // inside one is painted from that picture up.
     std::vector<std::pair<size_t, SDL_Rect>> covers;
     if (clipped) {
+        // A cover lies within its picture's reach: only a picture whose reach holds a whole
+        // part can be one that matters here.
+        const auto holdsAPart = [&parts](const SDL_Rect& r) {
+            return std::any_of(parts.begin(), parts.end(),
+                               [&r](const SDL_Rect& part) { return Inside(part, r); });
+        };
         for (size_t i = 1; i < frame.commands.size(); ++i) {
             const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
-            if (quad != nullptr && kept(i) && !(composed && held[i])) {
+            if (quad != nullptr && kept(i) && !(composed && held[i]) && holdsAPart(reach[i])) {
                 if (const SDL_Rect cover = CoverOf(*quad, raster_[i]); cover.w > 0) {
                     covers.emplace_back(i, cover);
                 }
@@ -488,7 +494,7 @@ void SdlRenderer::Render(const DrawList& frame) {
 void SdlRenderer::KeepSeen(const QuadCommand& quad) {
     // As SizeFor counts it, for the frame about to be drawn (DrawParts counts it in).
     const RasterSize exact = ExactSize(quad);
-    SizeSeen& seen = sizesSeen_[{quad.sprite->path(), exact.w, exact.h}];
+    SizeSeen& seen = Seen(quad.sprite->path(), exact.w, exact.h);
     const uint64_t now = frame_ + 1;
     if (seen.lastFrame != now) {
         seen.frames = seen.lastFrame + 1 == now ? seen.frames + 1 : 1;
@@ -697,28 +703,15 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
             const int j = pairing.before[i];
             const bool upgrade = upgrades[i];
             changed[i] = !pairing.same[i] || upgrade || KeptAtAStep(frame.commands[i], j);
-            const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
-            if (!changed[i] && quad != nullptr && static_cast<size_t>(j) < raster_.size()) {
-                if (const SDL_Rect cover = CoverOf(*quad, raster_[static_cast<size_t>(j)]);
-                    cover.w > 0) {
-                    covers.emplace_back(static_cast<size_t>(j), cover);
-                }
-            }
         }
-        // Whether `part` lies inside covers drawn after the last frame's command `below` (-1:
-        // before all of them).
-        std::vector<SDL_Rect> above;
-        const auto hidden = [&covers, &above](long long below, const SDL_Rect& part) {
-            above.clear();
-            for (const auto& [place, cover] : covers) {
-                if (static_cast<long long>(place) > below) {
-                    above.push_back(cover);
-                }
-            }
-            constexpr int kSteps = 64;
-            int budget = kSteps;
-            return CoveredBy(part, above, 0, budget);
+        // What each changed command and each gone one would repaint, and where it lies among
+        // the last frame's commands (-1: before all of them).
+        struct Candidate {
+            long long below;
+            SDL_Rect part;
+            const QuadCommand* seen;  ///< counted seen at its size when hidden
         };
+        std::vector<Candidate> candidates;
         for (size_t i = 0; i < frame.commands.size(); ++i) {
             if (!changed[i]) {
                 continue;
@@ -733,27 +726,61 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
             if (!any) {
                 continue;
             }
-            const SDL_Rect part = OutputRect(dirty);
             // Pairs keep the order: a new command lies where the last paired one before it was.
             long long below = j;
             for (size_t k = i; below < 0 && k-- > 0;) {
                 below = pairing.before[k];
             }
-            if (!hidden(below, part)) {
-                parts.push_back(part);
-            } else if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
-                       quad != nullptr && quad->sprite) {
-                KeepSeen(*quad);
-            }
+            const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+            candidates.push_back(
+                {below, OutputRect(dirty), quad != nullptr && quad->sprite ? quad : nullptr});
         }
         for (size_t j = 0; j < last_.commands.size(); ++j) {
             if (!pairing.paired[j]) {
                 DrawRect dirty;
                 bool any = false;
                 Unite(dirty, InkBounds(last_.commands[j]), any);
-                if (any && !hidden(static_cast<long long>(j), OutputRect(dirty))) {
-                    parts.push_back(OutputRect(dirty));
+                if (any) {
+                    candidates.push_back({static_cast<long long>(j), OutputRect(dirty), nullptr});
                 }
+            }
+        }
+        // A cover lies within its picture's reach and hides only what it overlaps: pictures
+        // whose reach meets no candidate are not looked up (none at all in a frame like the
+        // last, every other frame of a pulse).
+        const auto meetsACandidate = [&candidates](const SDL_Rect& reach) {
+            return std::any_of(candidates.begin(), candidates.end(),
+                               [&reach](const Candidate& c) { return Overlaps(c.part, reach); });
+        };
+        for (size_t i = 0; i < frame.commands.size() && !candidates.empty(); ++i) {
+            const int j = pairing.before[i];
+            const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+            if (!changed[i] && quad != nullptr && static_cast<size_t>(j) < raster_.size() &&
+                meetsACandidate(Reach(frame.commands[i]))) {
+                if (const SDL_Rect cover = CoverOf(*quad, raster_[static_cast<size_t>(j)]);
+                    cover.w > 0) {
+                    covers.emplace_back(static_cast<size_t>(j), cover);
+                }
+            }
+        }
+        // Whether `part` lies inside covers drawn after the last frame's command `below`.
+        std::vector<SDL_Rect> above;
+        const auto hidden = [&covers, &above](long long below, const SDL_Rect& part) {
+            above.clear();
+            for (const auto& [place, cover] : covers) {
+                if (static_cast<long long>(place) > below) {
+                    above.push_back(cover);
+                }
+            }
+            constexpr int kSteps = 64;
+            int budget = kSteps;
+            return CoveredBy(part, above, 0, budget);
+        };
+        for (const Candidate& candidate : candidates) {
+            if (!hidden(candidate.below, candidate.part)) {
+                parts.push_back(candidate.part);
+            } else if (candidate.seen != nullptr) {
+                KeepSeen(*candidate.seen);
             }
         }
         if (!pairing.inPlace) {
@@ -804,7 +831,8 @@ bool SdlRenderer::KeptAtAStep(const DrawCommand& command, int before) {
     if (raster_[j].w == exact.w && raster_[j].h == exact.h) {
         return false;
     }
-    const auto seen = sizesSeen_.find({quad->sprite->path(), exact.w, exact.h});
+    const auto seen =
+        sizesSeen_.find(TextureCache::KeyView{quad->sprite->path(), exact.w, exact.h});
     return seen != sizesSeen_.end() && seen->second.lastFrame == frame_ &&
            seen->second.frames >= kHeldFrames;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "files/BoundedFile.h"
@@ -59,7 +60,7 @@ void TextureCache::CapRasterSize(int& pixelW, int& pixelH) {
     }
 }
 
-TextureCache::Key TextureCache::KeyOf(const Sprite& sprite, int pixelW, int pixelH) {
+TextureCache::KeyView TextureCache::KeyOf(const Sprite& sprite, int pixelW, int pixelH) {
     // PNG pixels are what they are; one texture serves every size.
     if (!IsSvg(sprite.path())) {
         return {sprite.path(), 0, 0};
@@ -72,7 +73,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
     if (failed_.count(sprite.path()) != 0) {
         return nullptr;
     }
-    const Key key = KeyOf(sprite, pixelW, pixelH);
+    const KeyView key = KeyOf(sprite, pixelW, pixelH);
     ++clock_;
     auto it = entries_.find(key);
     if (it != entries_.end()) {
@@ -85,14 +86,18 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
     }
     Entry& entry = Store(key, nullptr, 0);
     if (!MakeTexture(sprite, key, entry)) {
-        entries_.erase(key);
+        entries_.erase(entries_.find(key));
         return nullptr;
     }
     return entry.texture.get();
 }
 
-TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, size_t bytes) {
-    Entry& entry = entries_[key];
+TextureCache::Entry& TextureCache::Store(const KeyView& key, SDL_Texture* texture, size_t bytes) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        found = entries_.try_emplace(Owned(key)).first;
+    }
+    Entry& entry = found->second;
     if (entry.texture) {
         bytes_ -= entry.bytes;
     }
@@ -106,6 +111,7 @@ TextureCache::Entry& TextureCache::Store(const Key& key, SDL_Texture* texture, s
     entry.lastFrame = frame_;
     entry.firstFrame = frame_;
     bytes_ += bytes;
+    nextDrop_ = std::min(nextDrop_, frame_ + IdleFrames() + 1);
     return entry;
 }
 
@@ -128,7 +134,7 @@ SDL_Texture* TextureCache::Find(const Sprite& sprite, int pixelW, int pixelH) {
     return it->second.texture.get();
 }
 
-bool TextureCache::MakeTexture(const Sprite& sprite, const Key& key, Entry& entry) {
+bool TextureCache::MakeTexture(const Sprite& sprite, const KeyView& key, Entry& entry) {
     size_t bytes = 0;
     bool opaque = false;
     SDL_Rect solid{};
@@ -167,7 +173,7 @@ void TextureCache::Request(const Sprite& sprite, int pixelW, int pixelH, bool ur
     if (failed_.count(sprite.path()) != 0) {
         return;
     }
-    const Key key = KeyOf(sprite, pixelW, pixelH);
+    const KeyView key = KeyOf(sprite, pixelW, pixelH);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.pinned = it->second.pinned || pinned;
         return;
@@ -178,11 +184,11 @@ void TextureCache::Request(const Sprite& sprite, int pixelW, int pixelH, bool ur
     }
     if (!worker_ || std::get<1>(key) == 0) {
         if (Get(sprite, pixelW, pixelH) != nullptr && pinned) {
-            entries_[key].pinned = true;
+            entries_.find(key)->second.pinned = true;
         }
         return;
     }
-    queued_.emplace(key, pinned);
+    queued_.emplace(Owned(key), pinned);
     worker_->Submit(sprite.path(), std::get<1>(key), std::get<2>(key), urgent);
 }
 
@@ -194,11 +200,11 @@ SDL_Texture* TextureCache::Nearest(const Sprite& sprite, int pixelW, int pixelH)
 
 SDL_Texture* TextureCache::Nearest(const Sprite& sprite, int pixelW, int pixelH, int& foundW,
                                    int& foundH) {
-    const Key key = KeyOf(sprite, pixelW, pixelH);
+    const KeyView key = KeyOf(sprite, pixelW, pixelH);
     const long long wanted = static_cast<long long>(std::get<1>(key)) * std::get<2>(key);
     Entry* best = nullptr;
     long long bestArea = 0;
-    for (auto it = entries_.lower_bound(Key{sprite.path(), 0, 0});
+    for (auto it = entries_.lower_bound(KeyView{sprite.path(), 0, 0});
          it != entries_.end() && std::get<0>(it->first) == sprite.path(); ++it) {
         if (!it->second.texture) {
             continue;  // a flat picture's, drawn as a fill
@@ -229,7 +235,7 @@ int TextureCache::Collect(size_t maxBytes) {
     }
     int made = 0;
     for (BackgroundRasteriser::Done& done : worker_->Take(maxBytes)) {
-        const Key key{done.path, done.w, done.h};
+        const KeyView key{done.path, done.w, done.h};
         const auto queued = queued_.find(key);
         const bool pinned = queued != queued_.end() && queued->second;
         if (queued != queued_.end()) {
@@ -245,8 +251,10 @@ int TextureCache::Collect(size_t maxBytes) {
         ++loads_;
         // Sizes of a flat picture the worker took off its queue unmade.
         for (const auto& [w, h] : done.dropped) {
-            const Key dropped{done.path, w, h};
-            queued_.erase(dropped);
+            if (const auto dropped = queued_.find(KeyView{done.path, w, h});
+                dropped != queued_.end()) {
+                queued_.erase(dropped);
+            }
         }
         if (done.flat) {
             // Drawn as a fill from now on: a dimming layer's full-screen raster would cost a
@@ -297,17 +305,30 @@ void TextureCache::HoldWorker(bool held) {
     }
 }
 
+uint64_t TextureCache::IdleFrames() const {
+    return static_cast<uint64_t>(std::max(idleFrames_, 1));
+}
+
 void TextureCache::BeginFrame() {
     ++frame_;
-    // Every frame, so that the rasters of a popup that closed are gone before the next opens.
-    const uint64_t idle = static_cast<uint64_t>(std::max(idleFrames_, 1));
+    // Every frame that one may be due, so that the rasters of a popup that closed are gone
+    // before the next opens; a scene drawing the same pictures frame after frame walks the
+    // cache once in a while.
+    if (frame_ < nextDrop_) {
+        return;
+    }
+    const uint64_t idle = IdleFrames();
+    uint64_t next = std::numeric_limits<uint64_t>::max();
     std::erase_if(entries_, [&](auto& e) {
         const bool drop = !e.second.pinned && e.second.lastFrame + idle < frame_;
         if (drop) {
             bytes_ -= e.second.bytes;
+        } else if (!e.second.pinned) {
+            next = std::min(next, e.second.lastFrame + idle + 1);
         }
         return drop;
     });
+    nextDrop_ = next;
 }
 
 SDL_Texture* TextureCache::Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes,
@@ -452,7 +473,7 @@ TextureCache::Entry* TextureCache::EntryOf(const Sprite& sprite, SDL_Texture* te
     }
     // By the texture, among the file's rasters: one may come out a pixel off the size it was
     // asked for (and is kept under that size).
-    for (auto it = entries_.lower_bound(Key{sprite.path(), 0, 0});
+    for (auto it = entries_.lower_bound(KeyView{sprite.path(), 0, 0});
          it != entries_.end() && std::get<0>(it->first) == sprite.path(); ++it) {
         if (it->second.texture.get() == texture) {
             return &it->second;
@@ -492,6 +513,16 @@ const RasterPixels* TextureCache::Pixels(const Sprite& sprite, SDL_Texture* text
     entry->bytes += bytes;
     bytes_ += bytes;
     entry->pixels = std::move(kept);
+    // A tinted or faded mirror image is blended from these pixels from now on: its mirrored
+    // copies go (one drawn plain is made again when asked for twice).
+    for (Entry::Mirror& copy : entry->flipped) {
+        if (copy.texture) {
+            const size_t copied = static_cast<size_t>(copy.w) * static_cast<size_t>(copy.h) * 4u;
+            entry->bytes -= copied;
+            bytes_ -= copied;
+        }
+        copy = {};
+    }
     return entry->pixels.get();
 }
 

@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/backend/sdl/BackgroundRasteriser.h"
@@ -29,6 +31,40 @@ struct RasterPixels {
 /// SDL textures for sprites, keyed by file and pixel size; least recently used go first.
 class TextureCache {
 public:
+    /// A raster's file and pixel size; a view of one looks it up without copying the path.
+    using Key = std::tuple<std::string, int, int>;
+    using KeyView = std::tuple<std::string_view, int, int>;
+    /// Keys in an order that groups each file's sizes, cheap to compare per lookup: paths by
+    /// length, then by their last bytes (the files of a game share a long folder), then the
+    /// size.
+    struct KeyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const std::string_view pa = std::get<0>(a);
+            const std::string_view pb = std::get<0>(b);
+            if (pa.size() != pb.size()) {
+                return pa.size() < pb.size();
+            }
+            if (pa.size() >= sizeof(uint64_t)) {
+                uint64_t ta = 0;
+                uint64_t tb = 0;
+                std::memcpy(&ta, pa.data() + pa.size() - sizeof ta, sizeof ta);
+                std::memcpy(&tb, pb.data() + pb.size() - sizeof tb, sizeof tb);
+                if (ta != tb) {
+                    return ta < tb;
+                }
+            }
+            if (const int c = std::memcmp(pa.data(), pb.data(), pa.size()); c != 0) {
+                return c < 0;
+            }
+            if (std::get<1>(a) != std::get<1>(b)) {
+                return std::get<1>(a) < std::get<1>(b);
+            }
+            return std::get<2>(a) < std::get<2>(b);
+        }
+    };
+
     /// The longest side a picture is rasterised at, whatever size it is drawn or declared at.
     static constexpr int kMaxRasterSide = 2048;
 
@@ -71,7 +107,10 @@ public:
     /// Counts a frame: textures neither drawn nor pinned for `idleFrames` frames are dropped,
     /// so the cache holds what the current scene draws.
     void BeginFrame();
-    void SetIdleFrames(int frames) { idleFrames_ = frames; }
+    void SetIdleFrames(int frames) {
+        idleFrames_ = frames;
+        nextDrop_ = 0;
+    }
     /// True when a raster of the sprite's file came out one see-through colour (a dimming layer):
     /// such a picture is drawn as a filled rectangle at any size, without a raster of its own.
     bool FlatColour(const Sprite& sprite, SDL_Color& colour) const;
@@ -89,7 +128,8 @@ public:
     /// and dropped with it, to be stretched and mirrored as SDL's flip does it; null when
     /// `texture` is not the cached one or when they cannot be read (while drawing into a
     /// target) and for a raster made fewer than kPixelsAfterFrames frames ago. Reading them
-    /// back costs less than one of SDL's scaled flips.
+    /// back costs less than one of SDL's scaled flips. Made, they replace the raster's
+    /// mirrored copies (Flipped makes one again when asked twice).
     const RasterPixels* Pixels(const Sprite& sprite, SDL_Texture* texture);
     static constexpr uint64_t kPixelsAfterFrames = 8;
     /// Mirrors `w` x `h` pixels in place (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL),
@@ -127,7 +167,9 @@ private:
         Mirror flipped[3];
         std::unique_ptr<RasterPixels> pixels;  ///< see Pixels
     };
-    using Key = std::tuple<std::string, int, int>;
+    static Key Owned(const KeyView& key) {
+        return {std::string(std::get<0>(key)), std::get<1>(key), std::get<2>(key)};
+    }
 
     static void CapRasterSize(int& pixelW, int& pixelH);
     SDL_Texture* Load(const Sprite& sprite, int pixelW, int pixelH, size_t& bytes, bool& opaque,
@@ -138,7 +180,7 @@ private:
     /// Rasterises the entry's texture here: a new entry's, or one kept without a texture (a
     /// flat picture's raster from the worker, drawn other than as a fill). False when the
     /// file cannot be drawn.
-    bool MakeTexture(const Sprite& sprite, const Key& key, Entry& entry);
+    bool MakeTexture(const Sprite& sprite, const KeyView& key, Entry& entry);
     SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const;
     /// True while drawing into a target texture, where nothing can be read back.
     bool DrawingIntoTarget() const;
@@ -148,8 +190,8 @@ private:
                   int pitch) const;
     /// The cached entry whose raster `texture` is, or null.
     Entry* EntryOf(const Sprite& sprite, SDL_Texture* texture);
-    Entry& Store(const Key& key, SDL_Texture* texture, size_t bytes);
-    static Key KeyOf(const Sprite& sprite, int pixelW, int pixelH);
+    Entry& Store(const KeyView& key, SDL_Texture* texture, size_t bytes);
+    static KeyView KeyOf(const Sprite& sprite, int pixelW, int pixelH);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -158,12 +200,14 @@ private:
     size_t bytes_ = 0;
     uint64_t clock_ = 0;
     int loads_ = 0;
-    std::map<Key, Entry> entries_;
+    std::map<Key, Entry, KeyOrder> entries_;
     std::set<std::string> failed_;
     uint64_t frame_ = 0;
     int idleFrames_ = 30;
+    uint64_t nextDrop_ = 0;  ///< no raster can be idle long enough to drop before this frame
+    uint64_t IdleFrames() const;
     std::unique_ptr<BackgroundRasteriser> worker_;
-    std::map<Key, bool> queued_;             ///< on the worker: whether pinned once ready
+    std::map<Key, bool, KeyOrder> queued_;   ///< on the worker: whether pinned once ready
     std::map<std::string, SDL_Color> flat_;  ///< files whose pictures are one flat colour
 };
 

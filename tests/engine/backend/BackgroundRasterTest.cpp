@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,61 @@ TEST(BackgroundRaster, TheCacheFindsNearestSizesAndDropsWhatIsNotDrawn) {
     EXPECT_NE(cache.Find(*red, 20, 20), nullptr);
     EXPECT_NE(cache.Find(*blue, 50, 50), nullptr);
     EXPECT_EQ(cache.bytes(), (20u * 20u + 50u * 50u) * 4u);
+}
+
+// Files whose paths differ only in a few letters (or in length) keep their rasters apart, and a
+// raster left undrawn goes the frame it has been idle too long, however many others are drawn.
+TEST(BackgroundRaster, EachFilesRastersStayApartAndGoOnceIdle) {
+    SceneRig rig;
+    TextureCache& cache = rig.picture.painter().textures();
+    const std::vector<std::string> names{"square_red.svg", "square_blue.svg", "square_green.svg",
+                                         "square_white.svg"};
+    std::vector<std::shared_ptr<Sprite>> files;
+    for (const std::string& name : names) {
+        files.push_back(TestArt(name));
+        ASSERT_TRUE(files.back()) << name;
+    }
+    const auto small = [](size_t i) { return 10 + static_cast<int>(i); };
+    const auto large = [](size_t i) { return 30 + static_cast<int>(i); };
+    // What each file's two rasters take (a raster may come out a pixel off its size).
+    std::vector<size_t> bytes;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const size_t before = cache.bytes();
+        cache.Request(*files[i], small(i), small(i));
+        cache.Request(*files[i], large(i), large(i));
+        bytes.push_back(cache.bytes() - before);
+        ASSERT_GE(bytes.back(),
+                  static_cast<size_t>(small(i) * small(i) + large(i) * large(i)) * 4u);
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        int w = 0;
+        int h = 0;
+        EXPECT_EQ(cache.Nearest(*files[i], 20, 20, w, h), cache.Find(*files[i], large(i), large(i)))
+            << names[i];
+        EXPECT_EQ(w, large(i)) << names[i];
+        EXPECT_EQ(cache.Nearest(*files[i], 5, 5, w, h), cache.Find(*files[i], small(i), small(i)))
+            << names[i];
+        EXPECT_EQ(cache.Nearest(*files[i], 90, 90, w, h), cache.Find(*files[i], large(i), large(i)))
+            << names[i];
+    }
+    const auto bytesOf = [&](size_t i) { return bytes[i]; };
+    // Green is drawn every frame, white until frame 25, red and blue never again.
+    constexpr int kIdle = 10;
+    constexpr int kWhiteUntil = 25;
+    cache.SetIdleFrames(kIdle);
+    for (int frame = 1; frame <= 60; ++frame) {
+        cache.BeginFrame();
+        for (size_t i = 2; i < files.size(); ++i) {
+            if (i == 2 || frame <= kWhiteUntil) {
+                cache.Touch(*files[i], small(i), small(i));
+                cache.Touch(*files[i], large(i), large(i));
+            }
+        }
+        size_t expected = bytesOf(2);
+        expected += frame <= kIdle ? bytesOf(0) + bytesOf(1) : 0;
+        expected += frame <= kWhiteUntil + kIdle ? bytesOf(3) : 0;
+        ASSERT_EQ(cache.bytes(), expected) << "frame " << frame;
+    }
 }
 
 // The pixels a scaled mirror is stretched from are copied only for a raster that has stayed a
