@@ -27,6 +27,9 @@ struct Blocks {
 };
 
 TEST(HeapTrim, TrimsAfterABurstOfFreeingOnAQuietFrameOrWhenMuchIsWaiting) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator stands in for glibc's heap";
+#endif
     HeapTrim trim;
     trim.Frame(true);  // what earlier tests left free
     const int before = trim.trims();
