@@ -16,9 +16,10 @@ public:
     /// How many trims were made (for tests).
     int trims() const { return trims_; }
 
-    static constexpr size_t kQuietBytes = 8u
-                                          << 20;    ///< freed since the last trim: on a quiet frame
-    static constexpr size_t kAnyBytes = 24u << 20;  ///< freed since the last trim: at once
+    /// Freed since the last trim: trimmed on a quiet frame.
+    static constexpr size_t kQuietBytes = 8u << 20;
+    /// Freed since the last trim: trimmed at once.
+    static constexpr size_t kAnyBytes = 24u << 20;
 
 private:
     size_t base_ = 0;  ///< the heap's free bytes after the last trim, or the fewest since

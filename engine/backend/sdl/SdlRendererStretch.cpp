@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/TextureLook.h"
 
 namespace Orlek::Engine {
 
@@ -126,15 +127,13 @@ bool SdlRenderer::DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const
         stretchBand_.resize(static_cast<size_t>(shown.w) * static_cast<size_t>(rows));
         std::unique_ptr<SDL_Surface, SurfaceFree> band(SDL_CreateRGBSurfaceWithFormatFrom(
             stretchBand_.data(), shown.w, rows, 32, shown.w * 4, format));
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        Uint8 r = 255;
-        Uint8 g = 255;
-        Uint8 b = 255;
-        Uint8 a = 255;
-        SDL_GetTextureBlendMode(texture, &blend);
-        SDL_GetTextureColorMod(texture, &r, &g, &b);
-        SDL_GetTextureAlphaMod(texture, &a);
-        const bool modulated = r != 255 || g != 255 || b != 255 || a != 255;
+        const TextureLook look = TextureLook::Of(texture);
+        const SDL_BlendMode blend = look.blend;
+        const Uint8 r = look.r;
+        const Uint8 g = look.g;
+        const Uint8 b = look.b;
+        const Uint8 a = look.a;
+        const bool modulated = look.Modulated();
         if (blend == SDL_BLENDMODE_BLEND && modulated &&
             (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888)) {
             // SDL blends a modulated picture one pixel at a time; the same arithmetic on

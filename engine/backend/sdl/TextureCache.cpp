@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/backend/sdl/TextureLook.h"
 #include "files/BoundedFile.h"
 
 namespace Orlek::Engine {
@@ -596,14 +597,7 @@ bool TextureCache::DrawingIntoTarget() const {
 bool TextureCache::ReadBack(SDL_Texture* texture, SDL_Texture* target, int w, int h, void* pixels,
                             int pitch) const {
     // The raster's pixels copied unblended and unmodulated, then read back.
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureBlendMode(texture, &blend);
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
+    const TextureLook look = TextureLook::Of(texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -616,9 +610,7 @@ bool TextureCache::ReadBack(SDL_Texture* texture, SDL_Texture* target, int w, in
     ok = ok &&
          SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
+    look.ApplyTo(texture);
     SDL_SetTextureScaleMode(texture, scale);
     return ok;
 }
