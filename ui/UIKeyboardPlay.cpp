@@ -222,6 +222,15 @@ bool UIKeyboardPlay::OnKey(const KeyEvent& event) {
     return false;
 }
 
+bool UIKeyboardPlay::CoversTheScreen(const GameObject& target) {
+    // A popup's dimming that closes it, a tap anywhere to go on: a ring goes round outside
+    // what it rings, here beyond every edge of the screen.
+    Rect rect;
+    const Vector2 screen = Runtime::Current().canvasDesignSize();
+    return ScreenRectOf(target, rect) && rect.x <= 0.0f && rect.y <= 0.0f &&
+           rect.max().x >= screen.x && rect.max().y >= screen.y;
+}
+
 void UIKeyboardPlay::Place(RectTransform* ring, GameObject* target) {
     if (ring == nullptr) {
         return;
@@ -282,6 +291,9 @@ void UIKeyboardPlay::LateUpdate() {
     Place(focusRing.Get(), focus);
     const std::optional<Vector2> hover = HoverPosition();
     GameObject* hovered = hover ? TapReceiverAt(*hover) : nullptr;
+    if (hovered != nullptr && CoversTheScreen(*hovered)) {
+        hovered = nullptr;  // its ring would lie wholly off the screen
+    }
     Place(hoverRing.Get(), hovered == focus ? nullptr : hovered);
 }
 

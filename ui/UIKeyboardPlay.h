@@ -50,6 +50,8 @@ private:
     /// Taps `target` when a tap would reach it now; false otherwise.
     static bool Press(Engine::GameObject* target);
     static void Place(Engine::RectTransform* ring, Engine::GameObject* target);
+    /// Whether `target` spreads over the whole screen, so that no ring round it can show.
+    static bool CoversTheScreen(const Engine::GameObject& target);
 
     Engine::Ref<Engine::GameObject> focused_;
     /// The modal popups opened over one another, bottom first, each with the focus it covered.

@@ -327,7 +327,8 @@ TEST_F(KeyboardPlayTest, TheHullIsGoASeatedCharacterItselfAndHoverShowsWhichIsHi
 }
 
 // The hover ring follows what is under a pointer that does not move: a button moving under it,
-// a popup opening over it, and the popup closing again.
+// a popup opening over it (its dimming, over the whole screen, gets none; its buttons do), and
+// the popup closing again.
 TEST_F(KeyboardPlayTest, TheHoverRingFollowsWhatChangesUnderAStillPointer) {
     Engine::GameObject* ring = Named("HoverRing");
     Engine::GameObject* go = Named("GoButton");
@@ -360,10 +361,23 @@ TEST_F(KeyboardPlayTest, TheHoverRingFollowsWhatChangesUnderAStillPointer) {
     Press(Key::Back);
     Wait(0.4f);
     ASSERT_TRUE(Popup<UIQuitPopup>().IsShowing());
+    // Over the popup a click there hits its dimming, which closes it: spread over the whole
+    // screen, it has no edge a ring could show round. The popup's buttons are ringed.
     Engine::GameObject* over = Engine::TapReceiverAt(pointer);
     ASSERT_NE(over, nullptr);
     ASSERT_NE(over, go);
-    EXPECT_TRUE(roundOf(over)) << "round what a click hits over the popup: " << over->name();
+    Engine::Rect dim;
+    ASSERT_TRUE(Engine::ScreenRectOf(*over, dim));
+    ASSERT_TRUE(dim.x <= 0.0f && dim.y <= 0.0f && dim.max().x >= 1080.0f && dim.max().y >= 1920.0f)
+        << over->name();
+    EXPECT_FALSE(ring->activeSelf()) << "no ring round " << over->name();
+    Engine::GameObject* stay = Named("StayButton");
+    Engine::Rect stayRect;
+    ASSERT_TRUE(Engine::ScreenRectOf(*stay, stayRect));
+    Engine::SetHoverPosition(stayRect.center());
+    Wait(0.05f);
+    EXPECT_TRUE(roundOf(stay)) << "round what a click hits over the popup";
+    Engine::SetHoverPosition(pointer);
 
     Press(Key::Escape);
     Wait(0.4f);
