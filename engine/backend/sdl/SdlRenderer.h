@@ -212,7 +212,9 @@ private:
     static CommandPairing PairCommands(const DrawList& now, const DrawList& before);
     /// Per command of `frame`: whether the stand-in its pair in last_ was drawn from is replaced
     /// by its arrived raster this frame (a few at a time).
-    std::vector<bool> UpgradesDue(const DrawList& frame, const CommandPairing& pairing);
+    /// `stepped`: per command, KeptAtAStep.
+    std::vector<bool> UpgradesDue(const DrawList& frame, const CommandPairing& pairing,
+                                  const std::vector<bool>& stepped);
     /// Puts what is kept of the last frame (last_ and the rasters it was drawn with) in the
     /// order of the new frame.
     void Realign(const CommandPairing& pairing);

@@ -632,7 +632,8 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
     lastPainted_ = static_cast<long long>(outputW_) * outputH_;
 }
 
-std::vector<bool> SdlRenderer::UpgradesDue(const DrawList& frame, const CommandPairing& pairing) {
+std::vector<bool> SdlRenderer::UpgradesDue(const DrawList& frame, const CommandPairing& pairing,
+                                           const std::vector<bool>& stepped) {
     // Rasters that arrive together (a new scene's scenery) replace their stand-ins over a few
     // frames, a quarter of the picture's pixels each at most (the first one whatever its
     // size): all at once would repaint most of it with the stand-ins still left, longer than
@@ -642,7 +643,7 @@ std::vector<bool> SdlRenderer::UpgradesDue(const DrawList& frame, const CommandP
     std::vector<bool> due(n, false);
     size_t parts = 0;
     for (size_t i = 0; i < n; ++i) {
-        parts += !pairing.same[i] || KeptAtAStep(frame.commands[i], pairing.before[i]) ? 1 : 0;
+        parts += !pairing.same[i] || stepped[i] ? 1 : 0;
     }
     parts += static_cast<size_t>(std::count(pairing.paired.begin(), pairing.paired.end(), false));
     const SDL_Rect area = Area();
@@ -698,11 +699,13 @@ SdlRenderer::Painted SdlRenderer::PaintChanges(const DrawList& frame, bool prese
         // Unchanged pictures whose opaque inside hides what lies beneath them (the card of a
         // popup), by their place in the last frame: what changes only under one stays as it is.
         std::vector<std::pair<size_t, SDL_Rect>> covers;
-        const std::vector<bool> upgrades = UpgradesDue(frame, pairing);
+        std::vector<bool> stepped(frame.commands.size());
         for (size_t i = 0; i < frame.commands.size(); ++i) {
-            const int j = pairing.before[i];
-            const bool upgrade = upgrades[i];
-            changed[i] = !pairing.same[i] || upgrade || KeptAtAStep(frame.commands[i], j);
+            stepped[i] = KeptAtAStep(frame.commands[i], pairing.before[i]);
+        }
+        const std::vector<bool> upgrades = UpgradesDue(frame, pairing, stepped);
+        for (size_t i = 0; i < frame.commands.size(); ++i) {
+            changed[i] = !pairing.same[i] || upgrades[i] || stepped[i];
         }
         // What each changed command and each gone one would repaint, and where it lies among
         // the last frame's commands (-1: before all of them).
