@@ -179,7 +179,7 @@ private:
     /// and the texts of what is beneath).
     void PrepareUncover(const DrawList& frame, size_t covered);
     /// Whether a covered frame over `covered` commands is painted beneath its cover as a veiled
-    /// frame is (see Render): a cover's first frame over a new picture, only fills above it.
+    /// frame is (see Render): a cover's first frame over a new picture, only fills from it on.
     bool PaintsBeneathCover(const DrawList& frame, size_t covered) const;
     /// In a frame with neither fade nor cover: holds the copy a fade keeps for a while, then
     /// lets it go.
@@ -226,7 +226,8 @@ private:
     void PresentParts(const std::vector<SDL_Rect>& parts);
     SDL_Texture* TextureFor(const QuadCommand& quad, const RasterSize* keep, RasterSize* used);
     SDL_Rect Reach(const DrawCommand& command) const;
-    /// Where a command puts ink, in design pixels: text as laid out, the rest as Bounds.
+    /// Where a command puts ink, in design pixels: text as laid out, nothing for a quad that
+    /// draws nothing, the rest as Bounds.
     DrawRect InkBounds(const DrawCommand& command);
     /// A dirty design rectangle in output pixels, with a margin for filtering.
     SDL_Rect OutputRect(const DrawRect& dirty) const;
@@ -360,6 +361,8 @@ private:
     bool popupUnderVeil_ = false;          ///< RenderPopupLayer draws beneath a fade's veil
     std::vector<SDL_Rect> popupParts_;     ///< ... and what it painted there
     bool popupPresentWhole_ = false;       ///< the layer's next present shows the whole output
+    bool stillTargetLater_ = false;        ///< a whole repaint leaves the still texture for later
+    bool stillTargetDue_ = false;          ///< ... and one is wanted, for the next frame to make
     bool veiled_ = false;                  ///< the output shows beneathVeil_ under veil_
     int idleVeilFrames_ = 0;               ///< frames beneathVeil_ has been held without a fade
     bool covering_ = false;                ///< the frame being rendered is covered (or empty)

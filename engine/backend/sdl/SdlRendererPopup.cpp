@@ -137,8 +137,16 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     // the fade's copy: the fade's own cover is no popup's dimming, whatever is drawn over it.
     // A copy held idle since the last fade is no such copy.
     const bool fadeAhead = beneathVeil_ && (covering_ || idleVeilFrames_ == 0);
+    // A popup shown last frame that changes (a hover ring comes over it) while the changes
+    // beneath spread all over (confetti) is repainted whole with them: a copy would only be
+    // written, and the still picture it takes the place of made again after.
+    bool overSpread = false;
+    if (!popupLayer_ && popupMoves_ >= 1 && lastDimmed > 0 && dimmed > 0 && dimmed < n) {
+        popupBeneath_.AssignFirst(frame, dimmed);
+        overSpread = ChangesSpread(popupBeneath_);
+    }
     SDL_Surface* output =
-        (popupMoves_ >= 1 || holding) && !beneathUnder &&
+        (popupMoves_ >= 1 || holding) && !beneathUnder && !overSpread &&
                 (popupUnderVeil_ || (!veiled_ && !fadeAhead && VeilStart(frame) == n)) &&
                 frame.clearColor == last_.clearColor
             ? DirectOutput()

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Orlek::Engine {
@@ -197,6 +198,12 @@ SDL_Rect SdlRenderer::CoverOf(const QuadCommand& quad, RasterSize raster) const 
 }
 
 DrawRect SdlRenderer::InkBounds(const DrawCommand& command) {
+    // What draws nothing puts no ink anywhere (a clear picture over the whole screen taking the
+    // taps while a tutorial step shows).
+    if (const auto* quad = std::get_if<QuadCommand>(&command);
+        quad != nullptr && (quad->color.a <= 0.0f || quad->dst.w <= 0.0f || quad->dst.h <= 0.0f)) {
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    }
     // A moving text repaints where its lines are, not every line it could wrap into.
     if (const auto* text = std::get_if<TextCommand>(&command)) {
         if (DrawRect extent; text_.Extent(*text, box_, extent)) {
@@ -274,7 +281,11 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     if (composeStatic_ && (!popupLayer_ || !beneathPopup_)) {
         held = ComposableCommands(frame, last_, reach);
         if (!held.empty() && static_.texture() == nullptr) {
-            PrepareStillTarget();
+            if (stillTargetLater_ && !clipped) {
+                stillTargetDue_ = true;  // made after this frame (see RenderVisible)
+            } else {
+                PrepareStillTarget();
+            }
         }
     }
     const bool composed = !held.empty() && ComposeStill(frame, held, area, used, changed);
@@ -601,6 +612,8 @@ void SdlRenderer::Realign(const CommandPairing& pairing) {
 }
 
 void SdlRenderer::RenderVisible(const DrawList& frame) {
+    const bool popupShown = popupLayer_;
+    const bool stillTargetDue = std::exchange(stillTargetDue_, false);
     if (RenderPopupLayer(frame)) {
         return;
     }
@@ -613,7 +626,16 @@ void SdlRenderer::RenderVisible(const DrawList& frame) {
     }
     if (output == nullptr) {
         HoldIdleVeilCopy();
-        PaintChanges(frame, true, nullptr, nullptr);
+        // The frame a popup closes in repaints everything undimmed: the still picture's texture,
+        // let go for the popup's copy, is made in the next frame, not on top of that repaint
+        // (its fresh pages take milliseconds); on its own when that frame paints nothing.
+        stillTargetLater_ = popupShown && !popupLayer_;
+        const Painted painted = PaintChanges(frame, true, nullptr, nullptr);
+        stillTargetLater_ = false;
+        if (stillTargetDue && painted == Painted::Nothing && composeStatic_ &&
+            static_.texture() == nullptr) {
+            PrepareStillTarget();  // a repaint makes it as it draws
+        }
         return;
     }
     if (veil < frame.commands.size()) {

@@ -100,15 +100,15 @@ bool SdlRenderer::MakeVeilCopy() {
 
 bool SdlRenderer::PaintsBeneathCover(const DrawList& frame, size_t covered) const {
     // Only where the last frame showed neither a cover nor a fade nor a popup's layer (a scene
-    // coming in), and with nothing but fills over the whole picture from the cover on, which
-    // a veil blends.
+    // coming in), and with nothing but fills from the cover on, which a veil blends: the
+    // cover, and what is drawn over it (a hover ring round what was under the pointer).
     if (!partialRedraw_ || veiled_ || popupLayer_ || !beneath_.commands.empty() ||
         DirectOutput() == nullptr) {
         return false;
     }
     for (size_t i = covered; i < frame.commands.size(); ++i) {
         const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
-        if (quad == nullptr || quad->color.a <= 0.0f || !CoversArea(*quad)) {
+        if (quad == nullptr || quad->sprite) {
             return false;
         }
     }

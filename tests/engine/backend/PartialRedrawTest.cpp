@@ -31,6 +31,41 @@ SpriteRenderer* SetUpSceneryAndMover(SceneRig& rig, HeadlessRenderer& full) {
     return rig.WorldSprite("Mover", "square_green.svg", {-2, 2, 0}, 3);
 }
 
+// A camera over a backdrop flagged still (so that the scene has a still picture to compose)
+// and a mover at `at`; `full` repaints everything naively and composes nothing.
+SpriteRenderer* SetUpStillBackAndMover(SceneRig& rig, HeadlessRenderer& full, Vector3 at) {
+    full.painter().SetPartialRedraw(false);
+    full.painter().SetStaticComposition(false);
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    rig.WorldSprite("Back", "square_white.svg", {})
+        ->gameObject()
+        ->AddComponent<StaticLayer>()
+        ->transform()
+        ->SetLocalScale({6, 6, 1});
+    return rig.WorldSprite("Mover", "square_green.svg", at, 3);
+}
+
+// Twelve see-through pieces spread over the whole scene, over the mover (a shower of confetti).
+std::vector<SpriteRenderer*> AddShower(SceneRig& rig) {
+    std::vector<SpriteRenderer*> shower;
+    for (int i = 0; i < 12; ++i) {
+        const Vector3 at{-4.0f + 4.0f * static_cast<float>(i % 3),
+                         -7.0f + 4.5f * static_cast<float>(i / 3), 0.0f};
+        shower.push_back(rig.WorldSprite("Piece", "square_white.svg", at, 4));
+        shower.back()->color = {0.9f, 0.8f, 0.2f, 0.8f};
+    }
+    return shower;
+}
+
+// Each piece falls a step, each at its own speed.
+void Fall(const std::vector<SpriteRenderer*>& shower) {
+    for (size_t i = 0; i < shower.size(); ++i) {
+        Vector3 at = shower[i]->transform()->position();
+        at.y -= 0.15f + 0.01f * static_cast<float>(i);
+        shower[i]->transform()->SetPosition(at);
+    }
+}
+
 // Every other pixel of the partly repainted picture against the naive one; the first that
 // differs is named.
 ::testing::AssertionResult SamePicture(const SceneRig& rig, const HeadlessRenderer& full, int w,
@@ -294,6 +329,31 @@ TEST(PartialRedraw, APictureComingOrGoingRepaintsOnlyWhereItDraws) {
     }
 }
 
+// A tutorial's step over the game: a panel, and a clear picture over the whole screen that
+// takes the taps. It comes and goes repainting where the panel is, not everything beneath the
+// clear picture, with the pixels of a full repaint.
+TEST(PartialRedraw, AClearPictureOverEverythingComingOrGoingRepaintsOnlyWhatShows) {
+    SceneRig rig(540, 960);
+    HeadlessRenderer full(540, 960);
+    SpriteRenderer* mover = SetUpSceneryAndMover(rig, full);
+    GameObject* step = rig.MakeCanvas("Step", 60);
+    rig.UiImage("Panel", step, {540.0f, 1300.0f}, {700.0f, 200.0f}, "square_blue.svg");
+    rig.UiImage("Taps", step, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = Color::Clear();
+    for (int frame = 0; frame < 10; ++frame) {
+        step->SetActive(frame >= 4 && frame < 7);
+        mover->transform()->SetPosition({-2.0f + 0.05f * static_cast<float>(frame), 2, 0});
+        const DrawList picture = BuildFrame();
+        rig.picture.Render(picture);
+        full.Render(picture);
+        if (frame == 4 || frame == 7) {
+            EXPECT_GT(rig.picture.painter().lastPaintedPixels(), 0) << "frame " << frame;
+            EXPECT_LT(rig.picture.painter().lastPaintedPixels(), 540LL * 960 / 4)
+                << "frame " << frame;
+        }
+        ASSERT_TRUE(SamePicture(rig, full, 540, 960)) << "frame " << frame;
+    }
+}
+
 // A full-screen card over a game that keeps moving beneath it: while an opaque fill covers the
 // whole picture, what moves under it paints nothing, and every frame (the card coming, a label
 // on it changing, the card going) has the pixels of a full repaint. A fill that lets anything
@@ -448,13 +508,8 @@ TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
         SceneRig rig(w, h);
         HeadlessRenderer full(w, h);
         SpriteRenderer* mover = SetUpSceneryAndMover(rig, full);
-        std::vector<SpriteRenderer*> shower;
-        for (int i = 0; c.shower && i < 12; ++i) {
-            const Vector3 at{-4.0f + 4.0f * static_cast<float>(i % 3),
-                             -7.0f + 4.5f * static_cast<float>(i / 3), 0.0f};
-            shower.push_back(rig.WorldSprite("Piece", "square_white.svg", at, 4));
-            shower.back()->color = {0.9f, 0.8f, 0.2f, 0.8f};
-        }
+        const std::vector<SpriteRenderer*> shower =
+            c.shower ? AddShower(rig) : std::vector<SpriteRenderer*>{};
         GameObject* hud = rig.MakeCanvas("Hud");
         rig.UiText("Label", hud, {540.0f, 1700.0f}, {700.0f, 120.0f})->SetText("Level 1");
         GameObject* layer = nullptr;
@@ -470,10 +525,8 @@ TEST(PartialRedraw, APopupGrowingInOverAMovingSceneMatchesANaiveRepaint) {
                 x += 0.25f;
                 mover->transform()->SetPosition({x, 2.0f - 0.2f * x, 0.0f});
             }
-            for (size_t i = 0; frame < 14 && i < shower.size(); ++i) {
-                Vector3 at = shower[i]->transform()->position();
-                at.y -= 0.15f + 0.01f * static_cast<float>(i);
-                shower[i]->transform()->SetPosition(at);
+            if (frame < 14) {
+                Fall(shower);
             }
             const DrawList picture = BuildFrame();
             rig.picture.Render(picture);
@@ -729,33 +782,43 @@ TEST(PartialRedraw, WhatAFadeInNeedsIsMadeUnderTheCoverBeforeIt) {
 // The game's way in: a scene shows under its cover for one frame only, then fades in. That
 // frame paints the scene beneath the cover at the sizes it is laid out at, so the fade's first
 // frame only blends: it renders no text and, the worker done meanwhile, draws no stand-in.
+// The same with a thin outline drawn over the cover in that frame (a hover ring round what the
+// pointer was over).
 TEST(PartialRedraw, ASceneCoveredForOneFrameFadesInFromWhatWasPaintedBeneath) {
-    SceneRig rig;
-    HeadlessRenderer full(540, 960);
-    SdlRenderer& painter = rig.picture.painter();
-    const auto [fade, cover] = LabelUnderCover(rig, full);
-    rig.UiImage("Panel", rig.MakeCanvas("Art"), {700.0f, 300.0f}, {500.0f, 300.0f},
-                "split_red_blue.svg");
-    int rendersUnderCover = 0;
-    for (int frame = 0; frame < 6; ++frame) {
-        fade->SetActive(frame < 5);
-        cover->color.a = 1.0f - 0.25f * static_cast<float>(frame);
-        const DrawList picture = BuildFrame();
-        rig.picture.Render(picture);
-        full.Render(picture);
-        if (frame == 0) {
-            rendersUnderCover = painter.text().renders();
-            EXPECT_GT(rendersUnderCover, 0) << "the label, under the cover";
-            EXPECT_TRUE(painter.keepsVeilCopy());
-            painter.textures().Flush();
-        } else if (frame == 1) {
-            EXPECT_EQ(painter.text().renders(), rendersUnderCover) << "no text made as it fades";
-            EXPECT_FALSE(painter.upgradesPending()) << "no stand-in: the rasters were ready";
-        }
-        for (int y = 0; y < 960; y += 2) {
-            for (int x = 0; x < 540; x += 2) {
-                ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
-                    << "frame " << frame << " pixel " << x << "," << y;
+    for (const bool ringed : {false, true}) {
+        SCOPED_TRACE(ringed ? "a ring over the cover" : "the cover alone");
+        SceneRig rig;
+        HeadlessRenderer full(540, 960);
+        SdlRenderer& painter = rig.picture.painter();
+        const auto [fade, cover] = LabelUnderCover(rig, full);
+        rig.UiImage("Panel", rig.MakeCanvas("Art"), {700.0f, 300.0f}, {500.0f, 300.0f},
+                    "split_red_blue.svg");
+        GameObject* ring = rig.MakeCanvas("Ring", 200);
+        rig.UiImage("Edge", ring, {540.0f, 1100.0f}, {640.0f, 4.0f})->color = {1.0f, 1.0f, 1.0f,
+                                                                               0.7f};
+        int rendersUnderCover = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            fade->SetActive(frame < 5);
+            ring->SetActive(ringed && frame == 0);
+            cover->color.a = 1.0f - 0.25f * static_cast<float>(frame);
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            if (frame == 0) {
+                rendersUnderCover = painter.text().renders();
+                EXPECT_GT(rendersUnderCover, 0) << "the label, under the cover";
+                EXPECT_TRUE(painter.keepsVeilCopy());
+                painter.textures().Flush();
+            } else if (frame == 1) {
+                EXPECT_EQ(painter.text().renders(), rendersUnderCover)
+                    << "no text made as it fades";
+                EXPECT_FALSE(painter.upgradesPending()) << "no stand-in: the rasters were ready";
+            }
+            for (int y = 0; y < 960; y += 2) {
+                for (int x = 0; x < 540; x += 2) {
+                    ASSERT_EQ(rig.At(x, y), full.PixelAt(x, y))
+                        << "frame " << frame << " pixel " << x << "," << y;
+                }
             }
         }
     }
@@ -773,16 +836,7 @@ TEST(PartialRedraw, TheNextScenesPopupGrowsBeneathItsFadeOverKeptCopies) {
         SCOPED_TRACE(w);
         SceneRig rig(w, h);
         HeadlessRenderer full(w, h);
-        full.painter().SetPartialRedraw(false);
-        full.painter().SetStaticComposition(false);
-        GameObject::Create("Camera")->AddComponent<Camera>();
-        // Still scenery from the back, so that the scene has a still picture to compose.
-        rig.WorldSprite("Back", "square_white.svg", {})
-            ->gameObject()
-            ->AddComponent<StaticLayer>()
-            ->transform()
-            ->SetLocalScale({6, 6, 1});
-        SpriteRenderer* mover = rig.WorldSprite("Mover", "square_green.svg", {-2, 2, 0}, 3);
+        SpriteRenderer* mover = SetUpStillBackAndMover(rig, full, {-2, 2, 0});
         GameObject* layer = rig.MakeCanvas("PopupLayer", 50);
         RectTransform* popup = AddDimmedPopup(rig, layer);
         rig.UiText("Title", popup->gameObject(), {450.0f, 300.0f}, {800.0f, 160.0f})
@@ -841,6 +895,92 @@ TEST(PartialRedraw, TheNextScenesPopupGrowsBeneathItsFadeOverKeptCopies) {
         full.painter().Invalidate();
         full.Render(BuildFrame());
         ASSERT_TRUE(SamePicture(rig, full, w, h)) << "sharpened at the end";
+    }
+}
+
+// A popup held over a shower of pieces falling all over the scene (whole repaints every frame),
+// and a ring coming over its button: the popup and the ring are repainted whole with the rest,
+// with no copy of the picture beneath the popup made for it (it would only be written) nor the
+// still picture's texture made again after it.
+TEST(PartialRedraw, ARingOverAPopupHeldOverAShowerMakesNoWholeOutputsWorth) {
+    SceneRig rig(540, 960);
+    HeadlessRenderer full(540, 960);
+    SetUpSceneryAndMover(rig, full);
+    const std::vector<SpriteRenderer*> shower = AddShower(rig);
+    GameObject* layer = nullptr;
+    AddPopupLayer(rig, layer);
+    GameObject* ring = rig.MakeCanvas("Ring", 200);
+    for (const auto& [centre, size] :
+         std::vector<std::pair<Vector2, Vector2>>{{{540.0f, 1100.0f}, {400.0f, 4.0f}},
+                                                  {{540.0f, 1250.0f}, {400.0f, 4.0f}},
+                                                  {{340.0f, 1175.0f}, {4.0f, 150.0f}},
+                                                  {{740.0f, 1175.0f}, {4.0f, 150.0f}}}) {
+        rig.UiImage("Edge", ring, centre, size)->color = {1.0f, 1.0f, 1.0f, 0.7f};
+    }
+    SdlRenderer& painter = rig.picture.painter();
+    int copies = 0;
+    int targets = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        layer->SetActive(frame >= 2);
+        ring->SetActive(frame >= 10);
+        Fall(shower);
+        const DrawList picture = BuildFrame();
+        rig.picture.Render(picture);
+        full.Render(picture);
+        if (frame == 9) {
+            copies = painter.copiesMade();
+            targets = painter.stillTargetsMade();
+        }
+        if (frame >= 10) {
+            EXPECT_EQ(painter.copiesMade(), copies) << "a fresh copy, frame " << frame;
+            EXPECT_EQ(painter.stillTargetsMade(), targets)
+                << "a fresh still texture, frame " << frame;
+        }
+        ASSERT_TRUE(SamePicture(rig, full, 540, 960)) << "frame " << frame;
+    }
+}
+
+// A popup grown in over the popup layer's copy closes: that frame repaints everything undimmed,
+// and the still picture's texture, let go for the copy, is made in the next frame (which paints
+// nothing) rather than on top of it; the still picture is composed in it once something moves.
+TEST(PartialRedraw, APopupClosingLeavesTheStillPicturesTextureToTheNextFrame) {
+    SceneRig rig(540, 960);
+    HeadlessRenderer full(540, 960);
+    SpriteRenderer* mover = SetUpStillBackAndMover(rig, full, {-2, -4, 0});
+    GameObject* layer = nullptr;
+    RectTransform* popup = AddPopupLayer(rig, layer);
+    SdlRenderer& painter = rig.picture.painter();
+    int targets = 0;
+    int compositions = 0;
+    float x = -2.5f;
+    for (int frame = 0; frame < 26; ++frame) {
+        // In at 3, grown by 12, closed at 20; the mover rests at 13-22.
+        layer->SetActive(frame >= 3 && frame < 20);
+        const float grown = std::clamp(static_cast<float>(frame - 3) / 9.0f, 0.0f, 1.0f);
+        popup->transform()->SetLocalScale({0.3f + 0.7f * grown, 0.3f + 0.7f * grown, 1.0f});
+        if (frame < 13 || frame > 22) {
+            x += 0.2f;
+            mover->transform()->SetPosition({x, -4.0f, 0.0f});
+        }
+        const DrawList picture = BuildFrame();
+        rig.picture.Render(picture);
+        full.Render(picture);
+        if (frame == 19) {
+            targets = painter.stillTargetsMade();
+            compositions = painter.staticCompositions();
+        } else if (frame == 20) {
+            EXPECT_EQ(painter.stillTargetsMade(), targets) << "made as the popup closes";
+        } else if (frame == 21) {
+            EXPECT_EQ(painter.stillTargetsMade(), targets + 1) << "made after it";
+        } else if (frame == 23) {
+            EXPECT_EQ(painter.stillTargetsMade(), targets + 1);
+            EXPECT_GT(painter.staticCompositions(), compositions) << "composed again";
+        }
+        // While it holds, the popup keeps the steps it grew at, where a naive repaint draws it
+        // at its size.
+        if (frame <= 12 || frame >= 20) {
+            ASSERT_TRUE(SamePicture(rig, full, 540, 960)) << "frame " << frame;
+        }
     }
 }
 
