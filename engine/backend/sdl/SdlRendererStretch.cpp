@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/TextureLook.h"
@@ -58,6 +61,83 @@ bool CutAsSdl(int sourceW, int sourceH, const SDL_Rect& clip, SDL_Rect& from, SD
     SDL_IntersectRect(&source, &from, &from);
     SDL_IntersectRect(&clip, &to, &to);
     return to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0;
+}
+
+// SDL's blend of an unmodulated ABGR picture onto RGB pixels, which goes through its general
+// blitter: a clear pixel leaves what is there, an opaque one replaces it, else each channel is
+// what is there plus the difference times alpha shifted down by 8 bits (rounded down), that is
+// (s * a + d * (256 - a)) >> 8. The channels are put in the output's order on the way.
+void BlendOverSwapped(const Uint32* from, SDL_Surface* output, const SDL_Rect& at) {
+    const auto swapped = [](uint32_t p) {
+        return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+    };
+    const auto blend = [&](uint32_t s, uint32_t d) {
+        const uint32_t a = s >> 24;
+        if (a == 0) {
+            return d;
+        }
+        s = swapped(s);
+        if (a == 255) {
+            return s;
+        }
+        uint32_t out = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t c =
+                (((s >> shift) & 0xffu) * a + ((d >> shift) & 0xffu) * (256u - a)) >> 8;
+            out |= c << shift;
+        }
+        return out;
+    };
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output->pixels) +
+                                        static_cast<std::ptrdiff_t>(at.y) * output->pitch) +
+              at.x;
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i middle = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+    const __m128i low = _mm_set1_epi32(0xff);
+    const __m128i whole = _mm_set1_epi16(256);
+    // Two pixels in eight 16-bit lanes (r, g, b, a each as they come, b and r swapped here).
+    const auto blend2 = [&](__m128i sp, __m128i dp) {
+        const __m128i s = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xc6), 0xc6);
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xff), 0xff);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, alpha),
+                                            _mm_mullo_epi16(dp, _mm_sub_epi16(whole, alpha))),
+                              8);
+    };
+    for (; x + 4 <= at.w; x += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i alphas = _mm_and_si128(sp, top);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xffff) {
+            continue;  // four clear pixels leave what is there as it is
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, top)) == 0xffff) {
+            const __m128i put =
+                _mm_or_si128(_mm_and_si128(sp, middle),
+                             _mm_or_si128(_mm_and_si128(_mm_srli_epi32(sp, 16), low),
+                                          _mm_slli_epi32(_mm_and_si128(sp, low), 16)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), put);
+            continue;
+        }
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        __m128i mixed =
+            _mm_packus_epi16(blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero)),
+                             blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero)));
+        // Clear pixels keep what is there and opaque ones are the source, as above.
+        const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
+        const __m128i opaque = _mm_cmpeq_epi32(alphas, top);
+        const __m128i put = _mm_or_si128(_mm_and_si128(sp, middle),
+                                         _mm_or_si128(_mm_and_si128(_mm_srli_epi32(sp, 16), low),
+                                                      _mm_slli_epi32(_mm_and_si128(sp, low), 16)));
+        mixed = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mixed),
+                             _mm_or_si128(_mm_and_si128(clear, dp), _mm_and_si128(opaque, put)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), mixed);
+    }
+#endif
+    for (; x < at.w; ++x) {
+        d[x] = blend(from[x], d[x]);
+    }
 }
 
 }  // namespace
@@ -134,15 +214,25 @@ bool SdlRenderer::DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const
         const Uint8 b = look.b;
         const Uint8 a = look.a;
         const bool modulated = look.Modulated();
-        if (blend == SDL_BLENDMODE_BLEND && modulated &&
+        if (blend == SDL_BLENDMODE_BLEND &&
             (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888)) {
-            // SDL blends a modulated picture one pixel at a time; the same arithmetic on
-            // several pixels at once, the channels put in the output's order first.
+            // SDL blends a modulated picture, and an unmodulated one whose channels are in
+            // another order than the output's (the rasters), one pixel at a time; the same
+            // arithmetic on several pixels at once, opaque runs copied.
             const bool swap = format == SDL_PIXELFORMAT_ABGR8888;
             Uint32* row = stretchBand_.data();
             const int x0 = shown.x - to.x;
             for (int y = 0; y < shown.h; ++y) {
                 stretch_.Row(shown.y - to.y + y, x0, x0 + shown.w, row);
+                if (!modulated) {
+                    const SDL_Rect at{shown.x, shown.y + y, shown.w, 1};
+                    if (swap) {
+                        BlendOverSwapped(row, output, at);
+                    } else {
+                        BlendOver(row, output, at);
+                    }
+                    continue;
+                }
                 if (swap) {
                     for (int x = 0; x < shown.w; ++x) {
                         const Uint32 p = row[x];
