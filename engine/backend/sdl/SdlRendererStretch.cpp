@@ -263,4 +263,64 @@ bool SdlRenderer::DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const
     return drew;
 }
 
+bool SdlRenderer::DrawBlended(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    // A see-through picture drawn at its raster's size: SDL blends it one pixel at a time when
+    // it is modulated or its channels are in another order than the output's (the rasters).
+    Uint32 format = 0;
+    int access = 0;
+    int tw = 0;
+    int th = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+        return false;
+    }
+    const TextureLook look = TextureLook::Of(texture);
+    const bool modulated = look.Modulated();
+    const bool swap = format == SDL_PIXELFORMAT_ABGR8888;
+    // An unmodulated picture of the output's order goes through SDL's own quick blitter.
+    if (look.blend != SDL_BLENDMODE_BLEND || (!modulated && !swap) || src.x < 0 || src.y < 0 ||
+        src.x + src.w > tw || src.y + src.h > th) {
+        return false;
+    }
+    // As SDL places a copy: the corner truncated, the size the source part's.
+    const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
+    SDL_Rect at = drawn;
+    SDL_Surface* output = DirectTarget(at);
+    if (output == nullptr) {
+        return false;
+    }
+    if (at.w <= 0 || at.h <= 0) {
+        return true;  // nothing of it shows
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    stretchBand_.resize(static_cast<size_t>(at.w));
+    for (int y = at.y; y < at.y + at.h; ++y) {
+        const Uint32* from = reinterpret_cast<const Uint32*>(
+                                 static_cast<const Uint8*>(pixels) +
+                                 static_cast<std::ptrdiff_t>(src.y + y - drawn.y) * pitch) +
+                             (src.x + at.x - drawn.x);
+        const SDL_Rect row{at.x, y, at.w, 1};
+        if (!modulated) {
+            BlendOverSwapped(from, output, row);
+            continue;
+        }
+        if (swap) {
+            Uint32* swapped = stretchBand_.data();
+            for (int x = 0; x < at.w; ++x) {
+                const Uint32 p = from[x];
+                swapped[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+            }
+            from = swapped;
+        }
+        BlendModulated(from, 0, output, row, {look.r, look.g, look.b, look.a});
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
 }  // namespace Orlek::Engine
