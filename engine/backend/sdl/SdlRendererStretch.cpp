@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/TextureLook.h"
@@ -67,6 +70,59 @@ bool CutAsSdl(int sourceW, int sourceH, const SDL_Rect& clip, SDL_Rect& from, SD
 // blitter: a clear pixel leaves what is there, an opaque one replaces it, else each channel is
 // what is there plus the difference times alpha shifted down by 8 bits (rounded down), that is
 // (s * a + d * (256 - a)) >> 8. The channels are put in the output's order on the way.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TESSALY_AVX2 __attribute__((target("avx2"))) inline
+TESSALY_AVX2 __m256i SwappedAvx2(__m256i p) {
+    const __m256i low = _mm256_set1_epi32(0xff);
+    return _mm256_or_si256(_mm256_and_si256(p, _mm256_set1_epi32(static_cast<int>(0xff00ff00u))),
+                           _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(p, 16), low),
+                                           _mm256_slli_epi32(_mm256_and_si256(p, low), 16)));
+}
+
+TESSALY_AVX2 __m256i MixedAvx2(__m256i sp, __m256i dp) {
+    const __m256i s = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sp, 0xc6), 0xc6);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sp, 0xff), 0xff);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(s, alpha),
+                         _mm256_mullo_epi16(dp, _mm256_sub_epi16(_mm256_set1_epi16(256), alpha))),
+        8);
+}
+
+/// BlendOverSwapped's SSE2 loop, eight pixels at a time; returns how many of the `n` it blended.
+TESSALY_AVX2 int BlendOverSwappedAvx2(const Uint32* from, Uint32* d, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        const __m256i alphas = _mm256_and_si256(sp, top);
+        const __m256i clear = _mm256_cmpeq_epi32(alphas, zero);
+        if (_mm256_movemask_epi8(clear) == -1) {
+            continue;
+        }
+        const __m256i opaque = _mm256_cmpeq_epi32(alphas, top);
+        const __m256i put = SwappedAvx2(sp);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), put);
+            continue;
+        }
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        const __m256i mixed = _mm256_packus_epi16(
+            MixedAvx2(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero)),
+            MixedAvx2(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero)));
+        const __m256i kept =
+            _mm256_or_si256(_mm256_and_si256(clear, dp), _mm256_and_si256(opaque, put));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(d + x),
+            _mm256_or_si256(_mm256_andnot_si256(_mm256_or_si256(clear, opaque), mixed), kept));
+    }
+    return x;
+}
+#undef TESSALY_AVX2
+
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 void BlendOverSwapped(const Uint32* from, SDL_Surface* output, const SDL_Rect& at) {
     const auto swapped = [](uint32_t p) {
         return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
@@ -92,6 +148,11 @@ void BlendOverSwapped(const Uint32* from, SDL_Surface* output, const SDL_Rect& a
                                         static_cast<std::ptrdiff_t>(at.y) * output->pitch) +
               at.x;
     int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (kAvx2) {
+        x = BlendOverSwappedAvx2(from, d, at.w);
+    }
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i top = _mm_set1_epi32(static_cast<int>(0xff000000u));
