@@ -392,8 +392,7 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         } else if (software_ && plainCopies_ && !unscaled && DrawStretched(texture, src, dst)) {
             return;
-        } else if (software_ && plainCopies_ && unscaled && static_cast<int>(dst.w) == src.w &&
-                   static_cast<int>(dst.h) == src.h && DrawBlended(texture, src, dst)) {
+        } else if (software_ && plainCopies_ && unscaled && DrawBlended(texture, src, dst)) {
             return;
         }
         SDL_RenderCopyF(renderer_, texture, &src, &dst);

@@ -325,8 +325,9 @@ bool SdlRenderer::DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const
 }
 
 bool SdlRenderer::DrawBlended(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
-    // A see-through picture drawn at its raster's size: SDL blends it one pixel at a time when
-    // it is modulated or its channels are in another order than the output's (the rasters).
+    // A see-through picture drawn at its raster's size, or a pixel or two off it (nearest
+    // pixel): SDL blends it one pixel at a time when it is modulated, drawn off its size, or
+    // its channels are in another order than the output's (the rasters).
     Uint32 format = 0;
     int access = 0;
     int tw = 0;
@@ -336,16 +337,19 @@ bool SdlRenderer::DrawBlended(SDL_Texture* texture, const SDL_Rect& src, const S
         (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
         return false;
     }
+    // As SDL places a copy: the corner and the size truncated.
+    const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                         static_cast<int>(dst.h)};
+    const bool scaled = drawn.w != src.w || drawn.h != src.h;
     const TextureLook look = TextureLook::Of(texture);
     const bool modulated = look.Modulated();
     const bool swap = format == SDL_PIXELFORMAT_ABGR8888;
-    // An unmodulated picture of the output's order goes through SDL's own quick blitter.
-    if (look.blend != SDL_BLENDMODE_BLEND || (!modulated && !swap) || src.x < 0 || src.y < 0 ||
-        src.x + src.w > tw || src.y + src.h > th) {
+    // An unmodulated picture of the output's order at its size goes through SDL's own quick
+    // blitter.
+    if (look.blend != SDL_BLENDMODE_BLEND || (!scaled && !modulated && !swap) || src.x < 0 ||
+        src.y < 0 || src.x + src.w > tw || src.y + src.h > th || drawn.w <= 0 || drawn.h <= 0) {
         return false;
     }
-    // As SDL places a copy: the corner truncated, the size the source part's.
-    const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
     SDL_Rect at = drawn;
     SDL_Surface* output = DirectTarget(at);
     if (output == nullptr) {
@@ -354,29 +358,54 @@ bool SdlRenderer::DrawBlended(SDL_Texture* texture, const SDL_Rect& src, const S
     if (at.w <= 0 || at.h <= 0) {
         return true;  // nothing of it shows
     }
+    if (scaled && (at.x != drawn.x || at.y != drawn.y || at.w != drawn.w || at.h != drawn.h)) {
+        return false;  // SDL cuts a scaled copy in proportion
+    }
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
         return false;
     }
+    const auto sourceRow = [&](int row) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                               static_cast<std::ptrdiff_t>(src.y + row) * pitch) +
+               src.x;
+    };
+    const auto swapped = [](Uint32 p) {
+        return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+    };
     stretchBand_.resize(static_cast<size_t>(at.w));
+    Uint32* band = stretchBand_.data();
+    if (scaled) {
+        // SDL's nearest-pixel blit: source positions in 16.16 fixed point from half a step,
+        // each pixel blended as a modulated one is (with no modulation, the same arithmetic).
+        const uint64_t acrossStep = (static_cast<uint64_t>(src.w) << 16) / drawn.w;
+        const uint64_t downStep = (static_cast<uint64_t>(src.h) << 16) / drawn.h;
+        for (int y = 0; y < drawn.h; ++y) {
+            const Uint32* from = sourceRow(static_cast<int>((downStep / 2 + y * downStep) >> 16));
+            uint64_t position = acrossStep / 2;
+            for (int x = 0; x < drawn.w; ++x, position += acrossStep) {
+                const Uint32 p = from[position >> 16];
+                band[x] = swap ? swapped(p) : p;
+            }
+            BlendModulated(band, 0, output, {drawn.x, drawn.y + y, drawn.w, 1},
+                           {look.r, look.g, look.b, look.a});
+        }
+        SDL_UnlockTexture(texture);
+        return true;
+    }
     for (int y = at.y; y < at.y + at.h; ++y) {
-        const Uint32* from = reinterpret_cast<const Uint32*>(
-                                 static_cast<const Uint8*>(pixels) +
-                                 static_cast<std::ptrdiff_t>(src.y + y - drawn.y) * pitch) +
-                             (src.x + at.x - drawn.x);
+        const Uint32* from = sourceRow(y - drawn.y) + (at.x - drawn.x);
         const SDL_Rect row{at.x, y, at.w, 1};
         if (!modulated) {
             BlendOverSwapped(from, output, row);
             continue;
         }
         if (swap) {
-            Uint32* swapped = stretchBand_.data();
             for (int x = 0; x < at.w; ++x) {
-                const Uint32 p = from[x];
-                swapped[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+                band[x] = swapped(from[x]);
             }
-            from = swapped;
+            from = band;
         }
         BlendModulated(from, 0, output, row, {look.r, look.g, look.b, look.a});
     }

@@ -122,6 +122,9 @@ TEST_F(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
         // pixel-at-a-time blitter: unmodulated off an edge, faded from a part of the raster.
         {.sprite = tree, .dst = {-40.4f, 400.6f, 242.0f, 340.0f}, .tinted = false},
         {boat, {260.0f, 1150.0f, 320.0f, 260.0f}, false, false, 0.75f, {0.5f, 0.0f, 0.5f, 1.0f}},
+        // A pixel short of the raster's size, unmirrored: SDL's nearest-pixel blit.
+        {boat, {500.2f, 1300.6f, 415.6f, 152.3f}, false, false, 0.4f},
+        {.sprite = tree, .dst = {650.3f, 1000.6f, 241.6f, 339.7f}, .tinted = false},
     };
     for (const Shown& c : cases) {
         QuadCommand quad = Picture(c.sprite, c.dst, c.flipX, c.flipY);
