@@ -5,6 +5,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace Orlek::Engine {
 
@@ -13,6 +16,47 @@ namespace {
 constexpr int kPrecision = 7;  // bits of a weight
 constexpr int kOne = 1 << kPrecision;
 constexpr int kMaxSide = 65535;  // SDL's limit for a stretch
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Pixels k and k + 1 of the row, one in each half: b0 b1 g0 g1 r0 r1 a0 a1 (16 bits each).
+__attribute__((target("avx2"))) inline __m256i PairsAvx2(const uint16_t* blended, const int* index,
+                                                         int k) {
+    const __m256i two = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(blended + index[k] * 4))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(blended + index[k + 1] * 4)), 1);
+    return _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 8));
+}
+
+// The horizontal blend below, four pixels at a time where the processor has AVX2: the same
+// products of each pixel's pair of vertically blended columns and its two weights. Returns how
+// many of the `n` pixels it made.
+__attribute__((target("avx2"))) int HorizontalAvx2(const uint16_t* blended, const int* index,
+                                                   const uint32_t* weights, int n, Uint32* out) {
+    const __m256i spread = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 0, 0, 0, 0);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i w4 =
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i)));
+        const __m256i w01 = _mm256_permutevar8x32_epi32(w4, spread);
+        const __m256i w23 =
+            _mm256_permutevar8x32_epi32(w4, _mm256_add_epi32(spread, _mm256_set1_epi32(2)));
+        const __m256i m01 =
+            _mm256_srli_epi32(_mm256_madd_epi16(PairsAvx2(blended, index, i), w01), 2 * kPrecision);
+        const __m256i m23 = _mm256_srli_epi32(
+            _mm256_madd_epi16(PairsAvx2(blended, index, i + 2), w23), 2 * kPrecision);
+        // Each half holds pixels (k, k + 2) then (k + 1, k + 3) as bytes; put them in order.
+        const __m256i words = _mm256_packs_epi32(m01, m23);
+        const __m256i packed = _mm256_packus_epi16(words, words);
+        const __m256i ordered = _mm256_permutevar8x32_epi32(packed, order);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(ordered));
+    }
+    return i;
+}
+
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+#endif
 
 }  // namespace
 
@@ -207,9 +251,13 @@ void LinearStretch::Row(int y, int x0, int x1, Uint32* out) {
         }
     }
     // Then horizontally, rounded down once for both blends.
-    // Then horizontally, rounded down once for both blends.
     const uint16_t* blended = vertical_.data() - static_cast<ptrdiff_t>(first) * 4;
     int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (kAvx2) {
+        i = HorizontalAvx2(blended, index, weights, n, out);
+    }
+#endif
 #ifdef __SSE2__
     const auto pixel = [&](int k) {
         const __m128i pair =

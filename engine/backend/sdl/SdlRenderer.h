@@ -261,6 +261,11 @@ private:
     /// a picture the size of the drawn part made and freed on every draw; false when it cannot,
     /// for SDL to draw it.
     bool DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    /// Blends the part `src` of `texture`, drawn unscaled at `dst` (unturned, unmirrored; its
+    /// size may be a pixel or two off, nearest pixel), straight onto the output with the pixels
+    /// SDL's blended copy gives, where SDL would blend it a pixel at a time; false when it
+    /// cannot, for SDL to draw it.
+    bool DrawBlended(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     /// Blends the whole raster `texture` of `quad`, drawn 1:1, tinted or faded, mirrored
     /// (`flip`), straight from its pixels onto the output, as SDL's flipped copy would; false
     /// when it cannot (not modulated, no pixels kept yet, not drawing to the output).

@@ -118,10 +118,17 @@ TEST_F(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
         {bank, {-33.3f, 1450.6f, 1080.0f, 720.0f}, false, false, 1.0f},  // opaque, off an edge
         {bank, {100.0f, 200.0f, 540.0f, 180.0f}, false, false, 1.0f, {0.0f, 0.5f, 1.0f, 0.5f}},
         {water, {10.0f, 700.0f, 1080.0f, 480.0f}, false, false, 0.7f},  // see-through: blended
+        // Unmirrored and see-through at the raster's size, blended by the engine, not by SDL's
+        // pixel-at-a-time blitter: unmodulated off an edge, faded from a part of the raster.
+        {.sprite = tree, .dst = {-40.4f, 400.6f, 242.0f, 340.0f}, .tinted = false},
+        {boat, {260.0f, 1150.0f, 320.0f, 260.0f}, false, false, 0.75f, {0.5f, 0.0f, 0.5f, 1.0f}},
+        // A pixel short of the raster's size, unmirrored: SDL's nearest-pixel blit.
+        {boat, {500.2f, 1300.6f, 415.6f, 152.3f}, false, false, 0.4f},
+        {.sprite = tree, .dst = {650.3f, 1000.6f, 241.6f, 339.7f}, .tinted = false},
     };
     for (const Shown& c : cases) {
         QuadCommand quad = Picture(c.sprite, c.dst, c.flipX, c.flipY);
-        if (c.sprite != bank) {
+        if (c.sprite != bank && c.tinted) {
             quad.color = Color::FromBytes(230, 240, 255);
         }
         quad.color.a = c.alpha;
