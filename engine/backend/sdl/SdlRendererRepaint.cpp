@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/backend/sdl/BlockRecycler.h"
+
 namespace Orlek::Engine {
 
 DrawRect SdlRenderer::Bounds(const DrawCommand& command, float designW) {
@@ -434,6 +436,7 @@ size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
 
 void SdlRenderer::Render(const DrawList& frame) {
     ++renders_;
+    BlockRecycler::Frame();
     if (spareCopy_ && renders_ > spareSince_ + 1) {
         spareCopy_.reset();  // let go last frame and not taken
     }
