@@ -30,7 +30,7 @@ public:
     static size_t made();
 
     static constexpr size_t kBlocks = 2;
-    static constexpr int kFrames = 3;
+    static constexpr int kFrames = 1;
 };
 
 }  // namespace Orlek::Engine

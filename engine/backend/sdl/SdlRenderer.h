@@ -190,13 +190,19 @@ private:
     /// fade's copy, so that the frames after the cover make no whole output's worth of memory.
     void PrepareUncoverTargets();
     struct SurfaceFree {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+        void operator()(SDL_Surface* s) const {
+            void* pixels = s->userdata;  // made apart from the surface (TakeCopy)
+            SDL_FreeSurface(s);
+            SDL_SIMDFree(pixels);
+        }
     };
     using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
     /// A surface of the output's size and pixels for a whole copy of the picture (the fade's,
     /// the popup's): the one let go last frame when there is one (its pages already touched,
-    /// contents left over), else a new one, cleared.
-    Surface TakeCopy();
+    /// contents left over), else a new one: cleared when `touched` (every page made now, for
+    /// a later frame to find ready), else left as the memory comes (a caller that writes it
+    /// whole at once, where clearing recycled pages would be a pass for nothing).
+    Surface TakeCopy(bool touched = true);
     /// Lets go a whole copy of the picture: kept until the end of the next frame, for the next
     /// copy to take instead of making fresh memory (the fade ends, the popup layer begins).
     void LetGoCopy(Surface& copy);

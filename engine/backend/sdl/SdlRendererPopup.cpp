@@ -214,7 +214,7 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
             beneathVeil_->h == outputH_) {
             beneathPopup_ = std::move(beneathVeil_);  // held after a fade: no fresh memory
         } else {
-            beneathPopup_ = TakeCopy();
+            beneathPopup_ = TakeCopy(false);  // written whole below
         }
         if (!beneathPopup_) {
             LeavePopupLayer();
