@@ -242,6 +242,10 @@ private:
     /// Whether what changed in `frame` since last_ is more than kMaxParts things spread over
     /// most of the area, which a repaint paints whole.
     bool ChangesSpread(const DrawList& frame) const;
+    /// The parts of the design area around what the opaque inside of a picture of the popup
+    /// (the commands of `frame` from `dimmed`) hides in this frame: none when it hides little.
+    /// Asks for the rasters the popup is drawn from, so the frame must have begun.
+    std::vector<SDL_Rect> AroundPopupCard(const DrawList& frame, size_t dimmed);
     /// Where `quad`, drawn from its raster of size `raster`, hides all that lies beneath it, in
     /// output pixels: the opaque inside of a picture copied 1:1, unturned, unmirrored and
     /// unmodulated, less a margin for rounding (empty when it hides nothing). There a blended
@@ -353,6 +357,7 @@ private:
     int popupMoves_ = 0;         ///< frames in a row whose popup changed
     int popupSpread_ = 0;        ///< frames in a row whose changes beneath it spread all over
     bool popupSharpen_ = false;  ///< RenderPopupLayer draws a popup that holds again
+    bool frameStarted_ = false;  ///< the next DrawParts draws in a frame already begun
     std::unique_ptr<SDL_Surface, SurfaceFree> beneathPopup_;  ///< last_'s picture dimmed, or none
     std::vector<DrawCommand> popup_;                          ///< the popup last drawn over it
     std::vector<RasterSize> popupRaster_;                     ///< ... from rasters of these sizes

@@ -248,7 +248,10 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     std::vector<RasterSize> used(frame.commands.size());
     std::vector<bool> standIn(frame.commands.size(), false);
     std::vector<RasterSize> wanted(frame.commands.size());
-    StartFrame();
+    if (!frameStarted_) {
+        StartFrame();
+    }
+    frameStarted_ = false;
     const SDL_Rect area = Area();
     const bool clipped = clips != nullptr;
     // The parts to repaint, within the design area; they do not overlap.

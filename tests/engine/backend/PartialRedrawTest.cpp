@@ -847,9 +847,9 @@ TEST(PartialRedraw, TheNextScenesPopupGrowsBeneathItsFadeOverKeptCopies) {
 
 // A popup grows in over still scenery while a shower twinkles all over the scene: its first
 // frame makes its copy where the still picture was, the shower's frames let the copy go and
-// compose the still picture again, and the copy comes back once the shower has stopped. None of
-// it makes fresh memory, every frame has the pixels of a naive repaint, and once the scene
-// rests nothing is kept.
+// compose the still picture again (and leave unpainted what the popup's card hides), and the
+// copy comes back once the shower has stopped. None of it makes fresh memory, every frame has
+// the pixels of a naive repaint, and once the scene rests nothing is kept.
 TEST(PartialRedraw, APopupsCopyAndTheStillPictureTakeTurnsInTheSameMemory) {
     constexpr int kW = 540;
     constexpr int kH = 960;
@@ -868,6 +868,10 @@ TEST(PartialRedraw, APopupsCopyAndTheStillPictureTakeTurnsInTheSameMemory) {
             shower.push_back(rig.WorldSprite("Piece", "square_green.svg", {x, y, 0.0f}, 4));
         }
     }
+    // And a flash over nearly all of it (all of it would make it a fade), so that whatever of
+    // the last frame is left where the card does not hide it shows.
+    Image* flash =
+        rig.UiImage("Flash", rig.MakeCanvas("Flashes", 10), {540.0f, 960.0f}, {1080.0f, 1900.0f});
     GameObject* layer = nullptr;
     RectTransform* popup = AddPopupLayer(rig, layer);
     size_t made = 0;
@@ -880,6 +884,8 @@ TEST(PartialRedraw, APopupsCopyAndTheStillPictureTakeTurnsInTheSameMemory) {
         for (SpriteRenderer* piece : shower) {
             piece->color.a = frame < 16 && frame % 2 == 1 ? 0.5f : 0.8f;
         }
+        flash->color = {1.0f, 0.9f, 0.6f,
+                        frame < 16 ? 0.1f + 0.02f * static_cast<float>(frame) : 0.1f};
         const DrawList picture = BuildFrame();
         rig.picture.Render(picture);
         full.Render(picture);
