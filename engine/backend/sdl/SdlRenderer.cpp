@@ -14,6 +14,7 @@
 #endif
 #include <memory>
 
+#include "engine/backend/sdl/BlockRecycler.h"
 #include "engine/render/RasterPreparation.h"
 
 namespace Orlek::Engine {
@@ -68,6 +69,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, float designW, float designH)
       designH_(designH),
       textures_(renderer),
       text_(renderer) {
+    BlockRecycler::Install();
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -87,6 +89,9 @@ void SdlRenderer::SetOutputSize(int pixelW, int pixelH) {
     veil_.clear();
     outputW_ = pixelW;
     outputH_ = pixelH;
+    // The still picture, the copies and the output hold this many bytes each.
+    BlockRecycler::SetWholeBytes(static_cast<size_t>(std::max(pixelW, 0)) *
+                                 static_cast<size_t>(std::max(pixelH, 0)) * 4);
     box_ =
         Letterbox::Fit(designW_, designH_, static_cast<float>(pixelW), static_cast<float>(pixelH));
 }

@@ -190,13 +190,19 @@ private:
     /// fade's copy, so that the frames after the cover make no whole output's worth of memory.
     void PrepareUncoverTargets();
     struct SurfaceFree {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+        void operator()(SDL_Surface* s) const {
+            void* pixels = s->userdata;  // made apart from the surface (TakeCopy)
+            SDL_FreeSurface(s);
+            SDL_SIMDFree(pixels);
+        }
     };
     using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
     /// A surface of the output's size and pixels for a whole copy of the picture (the fade's,
     /// the popup's): the one let go last frame when there is one (its pages already touched,
-    /// contents left over), else a new one, cleared.
-    Surface TakeCopy();
+    /// contents left over), else a new one: cleared when `touched` (every page made now, for
+    /// a later frame to find ready), else left as the memory comes (a caller that writes it
+    /// whole at once, where clearing recycled pages would be a pass for nothing).
+    Surface TakeCopy(bool touched = true);
     /// Lets go a whole copy of the picture: kept until the end of the next frame, for the next
     /// copy to take instead of making fresh memory (the fade ends, the popup layer begins).
     void LetGoCopy(Surface& copy);
@@ -237,6 +243,10 @@ private:
     /// Whether what changed in `frame` since last_ is more than kMaxParts things spread over
     /// most of the area, which a repaint paints whole.
     bool ChangesSpread(const DrawList& frame) const;
+    /// The parts of the design area around what the opaque inside of a picture of the popup
+    /// (the commands of `frame` from `dimmed`) hides in this frame: none when it hides little.
+    /// Asks for the rasters the popup is drawn from, so the frame must have begun.
+    std::vector<SDL_Rect> AroundPopupCard(const DrawList& frame, size_t dimmed);
     /// Where `quad`, drawn from its raster of size `raster`, hides all that lies beneath it, in
     /// output pixels: the opaque inside of a picture copied 1:1, unturned, unmirrored and
     /// unmodulated, less a margin for rounding (empty when it hides nothing). There a blended
@@ -353,6 +363,7 @@ private:
     int popupMoves_ = 0;         ///< frames in a row whose popup changed
     int popupSpread_ = 0;        ///< frames in a row whose changes beneath it spread all over
     bool popupSharpen_ = false;  ///< RenderPopupLayer draws a popup that holds again
+    bool frameStarted_ = false;  ///< the next DrawParts draws in a frame already begun
     std::unique_ptr<SDL_Surface, SurfaceFree> beneathPopup_;  ///< last_'s picture dimmed, or none
     std::vector<DrawCommand> popup_;                          ///< the popup last drawn over it
     std::vector<RasterSize> popupRaster_;                     ///< ... from rasters of these sizes

@@ -180,12 +180,30 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     if (copyLess) {
         beneathPopup_.reset();
     }
-    if (copyLess || copyAgain) {
+    // Without a copy, what the popup's card will hide is not painted beneath it (unless a
+    // whole repaint is due anyway): the frame is begun first, for the card's raster this
+    // frame to be known.
+    const uint64_t framesBefore = frame_;
+    std::vector<SDL_Rect> around;
+    if (copyLess && fullFrames_ == 0) {
+        StartFrame();
+        frameStarted_ = true;
+        around = AroundPopupCard(frame, dimmed);
+    }
+    if ((copyLess && around.empty()) || copyAgain) {
         fullFrames_ = std::max(fullFrames_, 1);
     }
-    const uint64_t framesBefore = frame_;
     std::vector<SDL_Rect> parts;
-    const Painted painted = PaintChanges(popupBeneath_, false, &parts, nullptr);
+    Painted painted = Painted::Whole;
+    if (!around.empty()) {
+        const std::vector<bool> all(popupBeneath_.commands.size(), true);
+        DrawParts(popupBeneath_, &around, &all);
+        last_ = popupBeneath_;
+        lastPainted_ = static_cast<long long>(outputW_) * outputH_;
+    } else {
+        painted = PaintChanges(popupBeneath_, false, &parts, nullptr);
+    }
+    frameStarted_ = false;
     if (frame_ == framesBefore) {
         // Nothing beneath was painted: the frame counts for the popup's sizes, and the
         // pictures beneath count as seen at theirs, as a partial repaint counts those it keeps.
@@ -222,7 +240,7 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
             beneathVeil_->h == outputH_) {
             beneathPopup_ = std::move(beneathVeil_);  // held after a fade: no fresh memory
         } else {
-            beneathPopup_ = TakeCopy();
+            beneathPopup_ = TakeCopy(false);  // written whole below
         }
         if (!beneathPopup_) {
             LeavePopupLayer();
@@ -434,6 +452,80 @@ void SdlRenderer::LeavePopupLayer() {
     popupBeneath_.still.clear();
     LetGoCopy(beneathPopup_);
     popupSpread_ = 0;
+}
+
+std::vector<SDL_Rect> SdlRenderer::AroundPopupCard(const DrawList& frame, size_t dimmed) {
+    // The largest opaque inside of an unturned, unmirrored, untinted picture of the popup, as
+    // this frame draws it: from the raster it is drawn from, less a margin for the filter's
+    // reach (a pixel of the raster, scaled) and rounding.
+    const SDL_Rect area = Area();
+    SDL_Rect hidden{0, 0, 0, 0};
+    const auto whole = [](float channel) { return Color::ToByte(channel) == 255; };
+    for (size_t i = dimmed; software_ && i < frame.commands.size(); ++i) {
+        const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]);
+        SDL_Color flat;
+        if (quad == nullptr || !quad->sprite || quad->angle != 0.0f || quad->flipX || quad->flipY ||
+            !whole(quad->color.r) || !whole(quad->color.g) || !whole(quad->color.b) ||
+            !whole(quad->color.a) || textures_.FlatColour(*quad->sprite, flat)) {
+            continue;
+        }
+        RasterSize used;
+        SDL_Texture* texture = TextureFor(*quad, nullptr, &used);
+        int tw = 0;
+        int th = 0;
+        if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) {
+            continue;
+        }
+        const SDL_Rect solid = textures_.Solid(*quad->sprite, tw, th);
+        const SDL_Rect src{
+            static_cast<int>(std::lround(quad->uv.x * static_cast<float>(tw))),
+            static_cast<int>(std::lround(quad->uv.y * static_cast<float>(th))),
+            std::max(1, static_cast<int>(std::lround(quad->uv.w * static_cast<float>(tw)))),
+            std::max(1, static_cast<int>(std::lround(quad->uv.h * static_cast<float>(th))))};
+        SDL_Rect shown;
+        if (SDL_IntersectRect(&solid, &src, &shown) != SDL_TRUE) {
+            continue;
+        }
+        float x = 0.0f;
+        float y = 0.0f;
+        box_.ToOutput(quad->dst.x, quad->dst.y, x, y);
+        const float sx = quad->dst.w * box_.scale / static_cast<float>(src.w);
+        const float sy = quad->dst.h * box_.scale / static_cast<float>(src.h);
+        const float mx = std::ceil(std::max(sx, 1.0f)) + 2.0f;
+        const float my = std::ceil(std::max(sy, 1.0f)) + 2.0f;
+        const int left =
+            static_cast<int>(std::ceil(x + static_cast<float>(shown.x - src.x) * sx + mx));
+        const int top =
+            static_cast<int>(std::ceil(y + static_cast<float>(shown.y - src.y) * sy + my));
+        const int right = static_cast<int>(
+            std::floor(x + static_cast<float>(shown.x + shown.w - src.x) * sx - mx));
+        const int bottom = static_cast<int>(
+            std::floor(y + static_cast<float>(shown.y + shown.h - src.y) * sy - my));
+        const SDL_Rect cover{left, top, right - left, bottom - top};
+        SDL_Rect inside;
+        if (cover.w > 0 && cover.h > 0 && SDL_IntersectRect(&cover, &area, &inside) == SDL_TRUE &&
+            static_cast<long long>(inside.w) * inside.h >
+                static_cast<long long>(hidden.w) * hidden.h) {
+            hidden = inside;
+        }
+    }
+    // Worth it only when it hides a good part of the picture; then the bands around it.
+    std::vector<SDL_Rect> around;
+    if (8LL * hidden.w * hidden.h < static_cast<long long>(area.w) * area.h) {
+        return around;
+    }
+    const int areaBottom = area.y + area.h;
+    const int hiddenBottom = hidden.y + hidden.h;
+    for (const SDL_Rect& band : {SDL_Rect{area.x, area.y, area.w, hidden.y - area.y},
+                                 SDL_Rect{area.x, hiddenBottom, area.w, areaBottom - hiddenBottom},
+                                 SDL_Rect{area.x, hidden.y, hidden.x - area.x, hidden.h},
+                                 SDL_Rect{hidden.x + hidden.w, hidden.y,
+                                          area.x + area.w - hidden.x - hidden.w, hidden.h}}) {
+        if (band.w > 0 && band.h > 0) {
+            around.push_back(band);
+        }
+    }
+    return around;
 }
 
 bool SdlRenderer::ChangesSpread(const DrawList& frame) const {

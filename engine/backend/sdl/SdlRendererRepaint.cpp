@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/BlockRecycler.h"
+
 namespace Orlek::Engine {
 
 DrawRect SdlRenderer::Bounds(const DrawCommand& command, float designW) {
@@ -253,7 +255,10 @@ void SdlRenderer::DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* 
     std::vector<RasterSize> used(frame.commands.size());
     std::vector<bool> standIn(frame.commands.size(), false);
     std::vector<RasterSize> wanted(frame.commands.size());
-    StartFrame();
+    if (!frameStarted_) {
+        StartFrame();
+    }
+    frameStarted_ = false;
     const SDL_Rect area = Area();
     const bool clipped = clips != nullptr;
     // The parts to repaint, within the design area; they do not overlap.
@@ -445,6 +450,7 @@ size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
 
 void SdlRenderer::Render(const DrawList& frame) {
     ++renders_;
+    BlockRecycler::Frame();
     if (spareCopy_ && renders_ > spareSince_ + 1) {
         spareCopy_.reset();  // let go last frame and not taken
     }

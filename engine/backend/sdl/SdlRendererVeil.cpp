@@ -115,15 +115,31 @@ bool SdlRenderer::PaintsBeneathCover(const DrawList& frame, size_t covered) cons
     return true;
 }
 
-SdlRenderer::Surface SdlRenderer::TakeCopy() {
+SdlRenderer::Surface SdlRenderer::TakeCopy(bool touched) {
     if (spareCopy_ && spareCopy_->w == outputW_ && spareCopy_->h == outputH_) {
         return std::move(spareCopy_);
     }
     spareCopy_.reset();
     ++copiesMade_;
-    // SDL clears a new surface, which touches every page of it: milliseconds at 1080x1920.
-    return Surface(
-        SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+    if (touched || outputW_ <= 0 || outputH_ <= 0) {
+        // SDL clears a new surface, which touches every page of it: milliseconds at 1080x1920.
+        return Surface(
+            SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_RGB888));
+    }
+    // Allocated as SDL allocates a surface's pixels, so that a still picture's let go serve.
+    const int pitch = outputW_ * 4;
+    void* pixels = SDL_SIMDAlloc(static_cast<size_t>(pitch) * static_cast<size_t>(outputH_));
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormatFrom(pixels, outputW_, outputH_, 32, pitch,
+                                                           SDL_PIXELFORMAT_RGB888);
+    if (copy == nullptr) {
+        SDL_SIMDFree(pixels);
+        return nullptr;
+    }
+    copy->userdata = pixels;  // freed with it
+    return Surface(copy);
 }
 
 void SdlRenderer::LetGoCopy(Surface& copy) {

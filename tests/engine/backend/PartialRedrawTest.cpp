@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SdlTestScene.h"
+#include "engine/backend/sdl/BlockRecycler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/StaticLayer.h"
 #include "engine/ui/Text.h"
@@ -982,6 +983,64 @@ TEST(PartialRedraw, APopupClosingLeavesTheStillPicturesTextureToTheNextFrame) {
             ASSERT_TRUE(SamePicture(rig, full, 540, 960)) << "frame " << frame;
         }
     }
+}
+
+// A popup grows in over still scenery while a shower twinkles all over the scene: its first
+// frame makes its copy where the still picture was, the shower's frames let the copy go and
+// compose the still picture again (and leave unpainted what the popup's card hides), and the
+// copy comes back once the shower has stopped. None of it makes fresh memory, every frame has
+// the pixels of a naive repaint, and once the scene rests nothing is kept.
+TEST(PartialRedraw, APopupsCopyAndTheStillPictureTakeTurnsInTheSameMemory) {
+    constexpr int kW = 540;
+    constexpr int kH = 960;
+    SceneRig rig(kW, kH);
+    HeadlessRenderer full(kW, kH);
+    full.painter().SetPartialRedraw(false);
+    full.painter().SetStaticComposition(false);
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    SpriteRenderer* back = rig.WorldSprite("Back", "square_white.svg", {});
+    back->transform()->SetLocalScale({6, 6, 1});
+    back->gameObject()->AddComponent<StaticLayer>();
+    // The shower: pieces all over the scene that twinkle, each frame every one of them.
+    std::vector<SpriteRenderer*> shower;
+    for (const float y : {-7.0f, -2.5f, 2.0f, 6.5f}) {
+        for (const float x : {-4.0f, 0.0f, 4.0f}) {
+            shower.push_back(rig.WorldSprite("Piece", "square_green.svg", {x, y, 0.0f}, 4));
+        }
+    }
+    // And a flash over nearly all of it (all of it would make it a fade), so that whatever of
+    // the last frame is left where the card does not hide it shows.
+    Image* flash =
+        rig.UiImage("Flash", rig.MakeCanvas("Flashes", 10), {540.0f, 960.0f}, {1080.0f, 1900.0f});
+    GameObject* layer = nullptr;
+    RectTransform* popup = AddPopupLayer(rig, layer);
+    size_t made = 0;
+    size_t reused = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        // The shower twinkles for the first 16 frames; the popup comes at 4 and grows till 24.
+        layer->SetActive(frame >= 4);
+        const float grown = std::clamp(static_cast<float>(frame - 4) / 20.0f, 0.0f, 1.0f);
+        popup->transform()->SetLocalScale({0.3f + 0.7f * grown, 0.3f + 0.7f * grown, 1.0f});
+        for (SpriteRenderer* piece : shower) {
+            piece->color.a = frame < 16 && frame % 2 == 1 ? 0.5f : 0.8f;
+        }
+        flash->color = {1.0f, 0.9f, 0.6f,
+                        frame < 16 ? 0.1f + 0.02f * static_cast<float>(frame) : 0.1f};
+        const DrawList picture = BuildFrame();
+        rig.picture.Render(picture);
+        full.Render(picture);
+        if (frame == 3) {
+            ASSERT_GT(rig.picture.painter().staticCompositions(), 0) << "a still picture";
+            made = BlockRecycler::made();
+            reused = BlockRecycler::reused();
+        } else if (frame > 3 && frame < 30) {
+            EXPECT_EQ(BlockRecycler::made(), made) << "fresh memory, frame " << frame;
+        }
+        ASSERT_TRUE(SamePicture(rig, full, kW, kH)) << "frame " << frame;
+    }
+    EXPECT_GE(BlockRecycler::reused(), reused + 3)
+        << "the copy, the still picture again, and the copy again";
+    EXPECT_EQ(BlockRecycler::kept(), 0u) << "the scene rests";
 }
 
 }  // namespace
