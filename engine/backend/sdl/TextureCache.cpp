@@ -79,7 +79,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUse = clock_;
-        it->second.lastFrame = frame_;
+        Used(it->second);
         if (!it->second.texture) {
             MakeTexture(sprite, it->first, it->second);
         }
@@ -128,7 +128,7 @@ SDL_Texture* TextureCache::Find(const Sprite& sprite, int pixelW, int pixelH) {
         return nullptr;
     }
     it->second.lastUse = ++clock_;
-    it->second.lastFrame = frame_;
+    Used(it->second);
     if (!it->second.texture) {
         MakeTexture(sprite, it->first, it->second);
     }
@@ -166,7 +166,37 @@ bool TextureCache::FlatColour(const Sprite& sprite, SDL_Color& colour) const {
 void TextureCache::Touch(const Sprite& sprite, int pixelW, int pixelH) {
     if (auto it = entries_.find(KeyOf(sprite, pixelW, pixelH)); it != entries_.end()) {
         it->second.lastUse = ++clock_;
-        it->second.lastFrame = frame_;
+        Used(it->second);
+    }
+}
+
+void TextureCache::Used(Entry& entry) {
+    entry.lastFrame = frame_;
+    nextDrop_ = std::min(nextDrop_, frame_ + IdleLimit(entry) + 1);
+}
+
+uint64_t TextureCache::IdleLimit(const Entry& entry) const {
+    const uint64_t idle = IdleFrames();
+    return entry.bytes >= kLargeBytes && entry.lastFrame > entry.firstFrame
+               ? std::min(idle, static_cast<uint64_t>(kLargeIdleFrames))
+               : idle;
+}
+
+void TextureCache::GiveBack(const Entry& entry) const {
+    // Only the software renderer's streaming textures hold their pixels where a lock shows them.
+    int access = 0;
+    int w = 0;
+    int h = 0;
+    if (!software_ || !entry.texture || entry.bytes < HeapTrim::kGiveBackBytes ||
+        SDL_QueryTexture(entry.texture.get(), nullptr, &access, &w, &h) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING) {
+        return;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) == 0) {
+        HeapTrim::GiveBack(pixels, static_cast<size_t>(pitch) * static_cast<size_t>(h));
+        SDL_UnlockTexture(entry.texture.get());
     }
 }
 
@@ -226,7 +256,7 @@ SDL_Texture* TextureCache::Nearest(const Sprite& sprite, int pixelW, int pixelH,
         return nullptr;
     }
     best->lastUse = ++clock_;
-    best->lastFrame = frame_;
+    Used(*best);
     return best->texture.get();
 }
 
@@ -318,12 +348,13 @@ void TextureCache::BeginFrame() {
     if (frame_ < nextDrop_) {
         return;
     }
-    const uint64_t idle = IdleFrames();
     uint64_t next = std::numeric_limits<uint64_t>::max();
     std::erase_if(entries_, [&](auto& e) {
+        const uint64_t idle = IdleLimit(e.second);
         const bool drop = !e.second.pinned && e.second.lastFrame + idle < frame_;
         if (drop) {
             bytes_ -= e.second.bytes;
+            GiveBack(e.second);
         } else if (!e.second.pinned) {
             next = std::min(next, e.second.lastFrame + idle + 1);
         }
