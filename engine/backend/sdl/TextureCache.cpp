@@ -79,7 +79,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelW, int pixelH) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUse = clock_;
-        Used(it->second);
+        it->second.lastFrame = frame_;
         if (!it->second.texture) {
             MakeTexture(sprite, it->first, it->second);
         }
@@ -128,7 +128,7 @@ SDL_Texture* TextureCache::Find(const Sprite& sprite, int pixelW, int pixelH) {
         return nullptr;
     }
     it->second.lastUse = ++clock_;
-    Used(it->second);
+    it->second.lastFrame = frame_;
     if (!it->second.texture) {
         MakeTexture(sprite, it->first, it->second);
     }
@@ -166,20 +166,8 @@ bool TextureCache::FlatColour(const Sprite& sprite, SDL_Color& colour) const {
 void TextureCache::Touch(const Sprite& sprite, int pixelW, int pixelH) {
     if (auto it = entries_.find(KeyOf(sprite, pixelW, pixelH)); it != entries_.end()) {
         it->second.lastUse = ++clock_;
-        Used(it->second);
+        it->second.lastFrame = frame_;
     }
-}
-
-void TextureCache::Used(Entry& entry) {
-    entry.lastFrame = frame_;
-    nextDrop_ = std::min(nextDrop_, frame_ + IdleLimit(entry) + 1);
-}
-
-uint64_t TextureCache::IdleLimit(const Entry& entry) const {
-    const uint64_t idle = IdleFrames();
-    return entry.bytes >= kLargeBytes && entry.lastFrame > entry.firstFrame
-               ? std::min(idle, static_cast<uint64_t>(kLargeIdleFrames))
-               : idle;
 }
 
 void TextureCache::GiveBack(const Entry& entry) const {
@@ -256,7 +244,7 @@ SDL_Texture* TextureCache::Nearest(const Sprite& sprite, int pixelW, int pixelH,
         return nullptr;
     }
     best->lastUse = ++clock_;
-    Used(*best);
+    best->lastFrame = frame_;
     return best->texture.get();
 }
 
@@ -348,9 +336,9 @@ void TextureCache::BeginFrame() {
     if (frame_ < nextDrop_) {
         return;
     }
+    const uint64_t idle = IdleFrames();
     uint64_t next = std::numeric_limits<uint64_t>::max();
     std::erase_if(entries_, [&](auto& e) {
-        const uint64_t idle = IdleLimit(e.second);
         const bool drop = !e.second.pinned && e.second.lastFrame + idle < frame_;
         if (drop) {
             bytes_ -= e.second.bytes;

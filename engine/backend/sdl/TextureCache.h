@@ -111,12 +111,6 @@ public:
         idleFrames_ = frames;
         nextDrop_ = 0;
     }
-    /// A raster of at least kLargeBytes that has been drawn since it came goes after this many
-    /// frames without a draw (or the idle frames, if fewer): a closed popup's panel is not held
-    /// beside what the scene makes next. One not drawn yet waits the idle frames, for the
-    /// picture that asked for it.
-    static constexpr int kLargeIdleFrames = 8;
-    static constexpr size_t kLargeBytes = 1u << 20;
     /// True when a raster of the sprite's file came out one see-through colour (a dimming layer):
     /// such a picture is drawn as a filled rectangle at any size, without a raster of its own.
     bool FlatColour(const Sprite& sprite, SDL_Color& colour) const;
@@ -197,10 +191,6 @@ private:
     /// The cached entry whose raster `texture` is, or null.
     Entry* EntryOf(const Sprite& sprite, SDL_Texture* texture);
     Entry& Store(const KeyView& key, SDL_Texture* texture, size_t bytes);
-    /// Counts the entry drawn this frame.
-    void Used(Entry& entry);
-    /// The frames the entry may go undrawn before it is dropped.
-    uint64_t IdleLimit(const Entry& entry) const;
     /// Hands back the pages of a large streaming texture's pixels before it is dropped (the
     /// software renderer's textures live in the heap, which would keep them).
     void GiveBack(const Entry& entry) const;

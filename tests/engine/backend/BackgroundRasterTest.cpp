@@ -110,51 +110,6 @@ TEST(BackgroundRaster, EachFilesRastersStayApartAndGoOnceIdle) {
     }
 }
 
-// A large raster that has been drawn goes a few frames after its last draw (a closed popup's
-// panel), not the idle frames; one not drawn yet since it came, a small one or a pinned one
-// waits those.
-TEST(BackgroundRaster, ALargeRasterDrawnAndLeftGoesSoonerThanTheIdleFrames) {
-    struct Case {
-        const char* what;
-        int side;
-        bool drawn;
-        bool pinned;
-        int keptFor;  ///< frames after the last draw (or its coming) the raster is still there
-    };
-    constexpr int kIdle = 30;
-    const int large = 600;  // 1.4 MiB
-    const int small = 200;
-    ASSERT_GE(static_cast<size_t>(large) * large * 4, TextureCache::kLargeBytes);
-    ASSERT_LT(static_cast<size_t>(small) * small * 4, TextureCache::kLargeBytes);
-    const Case cases[] = {
-        {"large, drawn", large, true, false, TextureCache::kLargeIdleFrames},
-        {"large, never drawn since it came", large, false, false, kIdle},
-        {"small, drawn", small, true, false, kIdle},
-        {"large, drawn, pinned", large, true, true, 1000},
-    };
-    const auto red = TestArt("square_red.svg");
-    ASSERT_TRUE(red);
-    for (const Case& c : cases) {
-        SceneRig rig;
-        TextureCache& cache = rig.picture.painter().textures();
-        cache.SetIdleFrames(kIdle);
-        cache.Request(*red, c.side, c.side, false, c.pinned);
-        const size_t rasterBytes = cache.bytes();
-        ASSERT_GT(rasterBytes, 0u) << c.what;
-        constexpr int kDrawnFor = 5;
-        int last = 0;
-        for (int frame = 1; frame <= kDrawnFor + kIdle + 2; ++frame) {
-            cache.BeginFrame();
-            if (c.drawn && frame <= kDrawnFor) {
-                cache.Touch(*red, c.side, c.side);
-                last = frame;
-            }
-            const bool kept = frame <= last + std::min(c.keptFor, kIdle + kDrawnFor + 2);
-            ASSERT_EQ(cache.bytes(), kept ? rasterBytes : 0u) << c.what << ", frame " << frame;
-        }
-    }
-}
-
 // The pixels a scaled mirror is stretched from are copied only for a raster that has stayed a
 // few frames: the sizes of a character growing in each come for a frame or two.
 TEST(BackgroundRaster, PixelsAreKeptOnlyForARasterThatStays) {
