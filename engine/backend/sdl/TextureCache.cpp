@@ -170,6 +170,20 @@ void TextureCache::Touch(const Sprite& sprite, int pixelW, int pixelH) {
     }
 }
 
+void TextureCache::DropLarge(const std::string& path) {
+    for (auto it = entries_.lower_bound(KeyView{path, 0, 0});
+         it != entries_.end() && std::get<0>(it->first) == path;) {
+        const Entry& entry = it->second;
+        if (entry.pinned || entry.bytes < kLargeBytes) {
+            ++it;
+            continue;
+        }
+        bytes_ -= entry.bytes;
+        GiveBack(entry);
+        it = entries_.erase(it);
+    }
+}
+
 void TextureCache::GiveBack(const Entry& entry) const {
     // Only the software renderer's streaming textures hold their pixels where a lock shows them.
     int access = 0;
