@@ -12,14 +12,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/HeapTrim.h"
+
 namespace Orlek::Engine {
 
 /// One worker thread turning (SVG file, pixel size) into surfaces. Only surfaces cross threads:
 /// textures are made by the renderer's thread from what Take() hands back.
 class BackgroundRasteriser {
 public:
+    /// A large raster's pages go back to the system as it is freed (HeapTrim::GiveBack).
     struct SurfaceDeleter {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+        void operator()(SDL_Surface* s) const { HeapTrim::FreeSurface(s); }
     };
     using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
     /// A large raster made of long runs of one pixel (a panel, a sky) as it waits to become a

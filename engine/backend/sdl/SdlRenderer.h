@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -137,6 +138,9 @@ private:
     bool PopupRastersReady();
     /// The popup stays as drawn: its rasters and texts are kept, its pictures seen.
     void KeepPopup();
+    /// Keeps the files drawn above a popup's dimming; those the frame no longer draws at all
+    /// (a popup that went) have their large rasters dropped at once (its panel).
+    void ForgetPopupRasters(const DrawList& frame);
     /// Presents what RenderPopupLayer painted.
     void PresentPopupParts(const std::vector<SDL_Rect>& parts);
     /// Where the popup part of a frame (commands from `start`) may put ink, in output pixels;
@@ -374,6 +378,7 @@ private:
     int popupStandIns_ = 0;
     int popupSteps_ = 0;  ///< pictures of popup_ drawn from a raster of another size than theirs
     std::vector<RasterSize> popupWanted_;  ///< ... whose own raster was asked for
+    std::set<std::string> popupFiles_;     ///< drawn above a dimming in the last frame
     bool popupUnderVeil_ = false;          ///< RenderPopupLayer draws beneath a fade's veil
     std::vector<SDL_Rect> popupParts_;     ///< ... and what it painted there
     bool popupPresentWhole_ = false;       ///< the layer's next present shows the whole output

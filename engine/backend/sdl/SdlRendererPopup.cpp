@@ -2,6 +2,9 @@
 // changes, and each frame the popup's place is taken back from the copy and the popup drawn
 // whole over it, instead of repainting most of the picture through every layer of the scene.
 #include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -388,6 +391,35 @@ void SdlRenderer::KeepPopup() {
             text_.Keep(*text, box_);
         }
     }
+}
+
+void SdlRenderer::ForgetPopupRasters(const DrawList& frame) {
+    // A closed popup's panel would be held the idle frames beside what comes next (a level
+    // starting again, with its own popup; a character's new sizes): it goes with the popup.
+    const size_t dimmed = DimmedCommands(frame);
+    if (dimmed == 0 && popupFiles_.empty()) {
+        return;
+    }
+    std::set<std::string> shown;
+    for (size_t i = dimmed; dimmed > 0 && i < frame.commands.size(); ++i) {
+        if (const auto* quad = std::get_if<QuadCommand>(&frame.commands[i]); quad && quad->sprite) {
+            shown.insert(quad->sprite->path());
+        }
+    }
+    std::set<std::string> gone;
+    std::set_difference(popupFiles_.begin(), popupFiles_.end(), shown.begin(), shown.end(),
+                        std::inserter(gone, gone.end()));
+    if (!gone.empty()) {
+        for (const DrawCommand& command : frame.commands) {
+            if (const auto* quad = std::get_if<QuadCommand>(&command); quad && quad->sprite) {
+                gone.erase(quad->sprite->path());  // still drawn, beneath
+            }
+        }
+        for (const std::string& path : gone) {
+            textures_.DropLarge(path);
+        }
+    }
+    popupFiles_ = std::move(shown);
 }
 
 void SdlRenderer::PresentPopupParts(const std::vector<SDL_Rect>& parts) {

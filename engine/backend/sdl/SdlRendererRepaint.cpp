@@ -451,6 +451,7 @@ size_t SdlRenderer::CoveredCommands(const DrawList& frame) const {
 void SdlRenderer::Render(const DrawList& frame) {
     ++renders_;
     BlockRecycler::Frame();
+    ForgetPopupRasters(frame);
     if (spareCopy_ && renders_ > spareSince_ + 1) {
         spareCopy_.reset();  // let go last frame and not taken
     }

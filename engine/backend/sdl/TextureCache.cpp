@@ -170,6 +170,38 @@ void TextureCache::Touch(const Sprite& sprite, int pixelW, int pixelH) {
     }
 }
 
+void TextureCache::DropLarge(const std::string& path) {
+    for (auto it = entries_.lower_bound(KeyView{path, 0, 0});
+         it != entries_.end() && std::get<0>(it->first) == path;) {
+        const Entry& entry = it->second;
+        if (entry.pinned || entry.bytes < kLargeBytes) {
+            ++it;
+            continue;
+        }
+        bytes_ -= entry.bytes;
+        GiveBack(entry);
+        it = entries_.erase(it);
+    }
+}
+
+void TextureCache::GiveBack(const Entry& entry) const {
+    // Only the software renderer's streaming textures hold their pixels where a lock shows them.
+    int access = 0;
+    int w = 0;
+    int h = 0;
+    if (!software_ || !entry.texture || entry.bytes < HeapTrim::kGiveBackBytes ||
+        SDL_QueryTexture(entry.texture.get(), nullptr, &access, &w, &h) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING) {
+        return;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) == 0) {
+        HeapTrim::GiveBack(pixels, static_cast<size_t>(pitch) * static_cast<size_t>(h));
+        SDL_UnlockTexture(entry.texture.get());
+    }
+}
+
 void TextureCache::Request(const Sprite& sprite, int pixelW, int pixelH, bool urgent, bool pinned) {
     if (failed_.count(sprite.path()) != 0) {
         return;
@@ -324,6 +356,7 @@ void TextureCache::BeginFrame() {
         const bool drop = !e.second.pinned && e.second.lastFrame + idle < frame_;
         if (drop) {
             bytes_ -= e.second.bytes;
+            GiveBack(e.second);
         } else if (!e.second.pinned) {
             next = std::min(next, e.second.lastFrame + idle + 1);
         }

@@ -114,6 +114,10 @@ public:
     /// True when a raster of the sprite's file came out one see-through colour (a dimming layer):
     /// such a picture is drawn as a filled rectangle at any size, without a raster of its own.
     bool FlatColour(const Sprite& sprite, SDL_Color& colour) const;
+    /// Drops the file's unpinned rasters of at least kLargeBytes, rather than after the idle
+    /// frames: the file is no longer drawn (a closed popup's panel).
+    void DropLarge(const std::string& path);
+    static constexpr size_t kLargeBytes = 1u << 20;
     /// Marks the raster of this size as drawn this frame.
     void Touch(const Sprite& sprite, int pixelW, int pixelH);
     /// A mirrored copy (`flip`: SDL_FLIP_HORIZONTAL and/or SDL_FLIP_VERTICAL) of the cached
@@ -191,6 +195,9 @@ private:
     /// The cached entry whose raster `texture` is, or null.
     Entry* EntryOf(const Sprite& sprite, SDL_Texture* texture);
     Entry& Store(const KeyView& key, SDL_Texture* texture, size_t bytes);
+    /// Hands back the pages of a large streaming texture's pixels before it is dropped (the
+    /// software renderer's textures live in the heap, which would keep them).
+    void GiveBack(const Entry& entry) const;
     static KeyView KeyOf(const Sprite& sprite, int pixelW, int pixelH);
     void Evict();
 

@@ -110,6 +110,52 @@ TEST(BackgroundRaster, EachFilesRastersStayApartAndGoOnceIdle) {
     }
 }
 
+// A closed popup's large rasters go with it rather than the idle frames later: those of a file
+// nothing draws any more. A file also drawn beneath the popup keeps them, and a small picture's
+// raster waits the idle frames as before.
+TEST(BackgroundRaster, AClosedPopupsLargeRastersGoWithIt) {
+    struct Case {
+        const char* what;
+        bool alsoBeneath;
+        bool panelKept;
+    };
+    const Case cases[] = {
+        {"a file only the popup draws", false, false},
+        {"a file drawn beneath the popup too", true, true},
+    };
+    const auto white = TestArt("square_white.svg");
+    const auto red = TestArt("square_red.svg");
+    const auto blue = TestArt("square_blue.svg");
+    ASSERT_TRUE(white && red && blue);
+    for (const Case& c : cases) {
+        SceneRig rig;
+        GameObject* scene = rig.MakeCanvas("Scene");
+        rig.UiImage("Under", scene, {540.0f, 960.0f}, {1080.0f, 1920.0f}, "square_white.svg");
+        if (c.alsoBeneath) {
+            rig.UiImage("Same", scene, {200.0f, 200.0f}, {200.0f, 200.0f}, "square_red.svg");
+        }
+        GameObject* popup = rig.MakeCanvas("Popup", 10);
+        Color dimming = Color::Black();
+        dimming.a = 0.5f;
+        rig.UiImage("Dim", popup, {540.0f, 960.0f}, {1080.0f, 1920.0f})->color = dimming;
+        // 500 x 600 pixels at this size: more than TextureCache::kLargeBytes.
+        rig.UiImage("Panel", popup, {540.0f, 960.0f}, {1000.0f, 1200.0f}, "square_red.svg");
+        rig.UiImage("Icon", popup, {540.0f, 960.0f}, {200.0f, 200.0f}, "square_blue.svg");
+        ASSERT_GE(500u * 600u * 4u, TextureCache::kLargeBytes);
+        for (int frame = 0; frame < 4; ++frame) {
+            rig.Draw();
+        }
+        TextureCache& cache = rig.picture.painter().textures();
+        ASSERT_NE(cache.Find(*red, 500, 600), nullptr) << c.what;
+        ASSERT_NE(cache.Find(*blue, 100, 100), nullptr) << c.what;
+        popup->SetActive(false);
+        rig.Draw();
+        EXPECT_EQ(cache.Find(*red, 500, 600) != nullptr, c.panelKept) << c.what;
+        EXPECT_NE(cache.Find(*blue, 100, 100), nullptr) << c.what;
+        EXPECT_NE(cache.Find(*white, 540, 960), nullptr) << c.what;
+    }
+}
+
 // The pixels a scaled mirror is stretched from are copied only for a raster that has stayed a
 // few frames: the sizes of a character growing in each come for a frame or two.
 TEST(BackgroundRaster, PixelsAreKeptOnlyForARasterThatStays) {
