@@ -414,7 +414,8 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
         (whole || (shownW == src.w && shownH == src.h))) {
         const int copyW = whole ? shownW : tw;
         const int copyH = whole ? shownH : th;
-        if (SDL_Texture* mirrored = textures_.Flipped(*quad.sprite, texture, flip, copyW, copyH)) {
+        if (SDL_Texture* mirrored =
+                textures_.Flipped(*quad.sprite, texture, flip, copyW, copyH, whole)) {
             SDL_SetTextureScaleMode(mirrored, SDL_ScaleModeNearest);
             SDL_SetTextureColorMod(mirrored, Color::ToByte(quad.color.r),
                                    Color::ToByte(quad.color.g), Color::ToByte(quad.color.b));

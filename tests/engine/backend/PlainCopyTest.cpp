@@ -102,7 +102,8 @@ TEST_F(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
     const auto tree = Art("tree.svg");
     const auto water = Art("water.svg");       // opaque, drawn under the others
     const auto bank = Art("bank_bottom.svg");  // opaque
-    ASSERT_TRUE(boat && tree && water && bank);
+    const auto waves = Art("waves.svg");       // see-through stripes, as wide as the screen
+    ASSERT_TRUE(boat && tree && water && bank && waves);
 
     DrawList frame;
     frame.clearColor = Color::FromBytes(40, 90, 120);
@@ -118,10 +119,20 @@ TEST_F(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
         {bank, {-33.3f, 1450.6f, 1080.0f, 720.0f}, false, false, 1.0f},  // opaque, off an edge
         {bank, {100.0f, 200.0f, 540.0f, 180.0f}, false, false, 1.0f, {0.0f, 0.5f, 1.0f, 0.5f}},
         {water, {10.0f, 700.0f, 1080.0f, 480.0f}, false, false, 0.7f},  // see-through: blended
+        // Unmodulated, whole and at its raster's size, SDL blends the mirror image from the
+        // raster's own pixel format; a part or another size goes through ARGB first.
+        {.sprite = waves, .dst = {0.0f, 688.0f, 1080.0f, 64.0f}, .flipY = true, .tinted = false},
+        {.sprite = waves, .dst = {0.0f, 1300.0f, 1080.0f, 63.5f}, .flipY = true, .tinted = false},
+        {.sprite = boat, .dst = {20.0f, 380.0f, 640.0f, 260.0f}, .flipX = true, .tinted = false},
+        {.sprite = boat,
+         .dst = {400.0f, 1180.0f, 320.0f, 260.0f},
+         .flipY = true,
+         .uv = {0.5f, 0.0f, 0.5f, 1.0f},
+         .tinted = false},
     };
     for (const Shown& c : cases) {
         QuadCommand quad = Picture(c.sprite, c.dst, c.flipX, c.flipY);
-        if (c.sprite != bank) {
+        if (c.sprite != bank && c.tinted) {
             quad.color = Color::FromBytes(230, 240, 255);
         }
         quad.color.a = c.alpha;
