@@ -439,14 +439,18 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     // A presented back buffer is undefined, so the last frame is drawn again and read back,
-    // with every picture at the size it is due (no stand-ins).
+    // with every picture at the size it is due (no stand-ins): its own, as a frame that holds
+    // still draws it, whichever frames drew it before (a picture a popup keeps as drawn, or
+    // left out while its raster was made, is not counted seen at its size every frame).
     textures_.Flush();
     LeavePopupLayer();
     const bool background = background_;
     background_ = false;
     // Under a veil last_ is the picture beneath it: its copy is kept, and the veil goes on top.
     SDL_Surface* const veiled = veiled_ ? DirectOutput() : nullptr;
+    settleSizes_ = true;
     Draw(last_);
+    settleSizes_ = false;
     if (veiled != nullptr) {
         KeepBeneath(veiled, Painted::Whole, {});
         BlendVeil();
