@@ -261,8 +261,8 @@ private:
     /// for SDL to draw it.
     bool DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     /// Blends the whole raster `texture` of `quad`, drawn 1:1, mirrored (`flip`), straight
-    /// from its pixels onto the output, as SDL's flipped copy would; false when it cannot (no
-    /// pixels kept yet, not drawing to the output).
+    /// from its pixels onto the output, as SDL's flipped copy would; false when it cannot
+    /// (untinted but not ABGR, no pixels kept yet, not drawing to the output).
     bool DrawMirrorBlended(const QuadCommand& quad, SDL_Texture* texture, const SDL_FRect& dst,
                            int flip);
     /// The output surface to draw on directly (see DirectOutput) with `rect` cut to the
