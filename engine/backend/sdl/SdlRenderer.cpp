@@ -421,7 +421,8 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
         (whole || (shownW == src.w && shownH == src.h))) {
         const int copyW = whole ? shownW : tw;
         const int copyH = whole ? shownH : th;
-        if (SDL_Texture* mirrored = textures_.Flipped(*quad.sprite, texture, flip, copyW, copyH)) {
+        if (SDL_Texture* mirrored =
+                textures_.Flipped(*quad.sprite, texture, flip, copyW, copyH, whole)) {
             SDL_SetTextureScaleMode(mirrored, SDL_ScaleModeNearest);
             SDL_SetTextureColorMod(mirrored, Color::ToByte(quad.color.r),
                                    Color::ToByte(quad.color.g), Color::ToByte(quad.color.b));
@@ -445,14 +446,18 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad, const RasterSize* keep, Rast
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     // A presented back buffer is undefined, so the last frame is drawn again and read back,
-    // with every picture at the size it is due (no stand-ins).
+    // with every picture at the size it is due (no stand-ins): its own, as a frame that holds
+    // still draws it, whichever frames drew it before (a picture a popup keeps as drawn, or
+    // left out while its raster was made, is not counted seen at its size every frame).
     textures_.Flush();
     LeavePopupLayer();
     const bool background = background_;
     background_ = false;
     // Under a veil last_ is the picture beneath it: its copy is kept, and the veil goes on top.
     SDL_Surface* const veiled = veiled_ ? DirectOutput() : nullptr;
+    settleSizes_ = true;
     Draw(last_);
+    settleSizes_ = false;
     if (veiled != nullptr) {
         KeepBeneath(veiled, Painted::Whole, {});
         BlendVeil();

@@ -280,9 +280,9 @@ private:
     /// SDL's blended copy gives, where SDL would blend it a pixel at a time; false when it
     /// cannot, for SDL to draw it.
     bool DrawBlended(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
-    /// Blends the whole raster `texture` of `quad`, drawn 1:1, tinted or faded, mirrored
-    /// (`flip`), straight from its pixels onto the output, as SDL's flipped copy would; false
-    /// when it cannot (not modulated, no pixels kept yet, not drawing to the output).
+    /// Blends the whole raster `texture` of `quad`, drawn 1:1, mirrored (`flip`), straight
+    /// from its pixels onto the output, as SDL's flipped copy would; false when it cannot
+    /// (untinted but not ABGR, no pixels kept yet, not drawing to the output).
     bool DrawMirrorBlended(const QuadCommand& quad, SDL_Texture* texture, const SDL_FRect& dst,
                            int flip);
     /// The output surface to draw on directly (see DirectOutput) with `rect` cut to the
@@ -296,6 +296,9 @@ private:
     /// Blends a row of `at.w` ARGB pixels onto `at` of the RGB888 output (one row high), with
     /// the pixels SDL's blended copy of an unmodulated picture gives.
     static void BlendOver(const Uint32* from, SDL_Surface* output, const SDL_Rect& at);
+    /// The same for an ABGR picture (the rasters' pixels, read back as ARGB), with the pixels
+    /// SDL's blend of an unmodulated ABGR picture gives.
+    static void BlendOverReordered(const Uint32* from, SDL_Surface* output, const SDL_Rect& at);
     /// A see-through fill of `dst` (output pixels) in `colour`, blended over what is there.
     void BlendFill(const SDL_FRect& dst, SDL_Color colour);
     /// Background mode: the exact raster if ready, else a stand-in (`standIn_` set) or null.

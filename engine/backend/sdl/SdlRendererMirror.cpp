@@ -2,6 +2,7 @@
 // worked out only where it shows and blended without the flip's temporary pictures.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -59,6 +60,33 @@ TESSALY_AVX2 int BlendModulatedAvx2(const Uint32* s, Uint32* d, int n, SDL_Color
 
 const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
+
+// Blends a row of `at.w` ARGB pixels onto `at` of the RGB888 output (one row high): four at a
+// time by `four` (SSE2: the source's and the output's pixels in, the blended ones out), the
+// rest by `one`; four clear pixels leave what is there as it is.
+template <class One, class Four>
+void BlendRow(const Uint32* from, SDL_Surface* output, const SDL_Rect& at, One one,
+              [[maybe_unused]] Four four) {
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output->pixels) +
+                                        static_cast<std::ptrdiff_t>(at.y) * output->pitch) +
+              at.x;
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i top = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; x + 4 <= at.w; x += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, top), _mm_setzero_si128())) ==
+            0xffff) {
+            continue;
+        }
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), four(sp, dp));
+    }
+#endif
+    for (; x < at.w; ++x) {
+        d[x] = one(from[x], d[x]);
+    }
+}
 
 }  // namespace
 
@@ -225,10 +253,6 @@ void SdlRenderer::BlendOver(const Uint32* from, SDL_Surface* output, const SDL_R
         }
         return out;
     };
-    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output->pixels) +
-                                        static_cast<std::ptrdiff_t>(at.y) * output->pitch) +
-              at.x;
-    int x = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(255);
@@ -245,38 +269,34 @@ void SdlRenderer::BlendOver(const Uint32* from, SDL_Surface* output, const SDL_R
         const __m128i kept = _mm_or_si128(_mm_and_si128(clear, dp), _mm_and_si128(opaque, sp));
         return _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mixed), kept);
     };
-    for (; x + 4 <= at.w; x += 4) {
-        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-        const __m128i alphas = _mm_and_si128(sp, top);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xffff) {
-            continue;  // four clear pixels leave what is there as it is
+    const auto four = [&](__m128i sp, __m128i dp) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, top), top)) == 0xffff) {
+            return sp;
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, top)) == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sp);
-            continue;
-        }
-        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
         const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
         const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
-    }
+        return _mm_packus_epi16(lo, hi);
+    };
+#else
+    const std::nullptr_t four = nullptr;
 #endif
-    for (; x < at.w; ++x) {
-        d[x] = blend(from[x], d[x]);
-    }
+    BlendRow(from, output, at, blend, four);
 }
 
 bool SdlRenderer::DrawMirrorBlended(const QuadCommand& quad, SDL_Texture* texture,
                                     const SDL_FRect& dst, int flip) {
     // A reflection drawn at its raster's size: SDL blends the mirrored copy with a slow
-    // blitter for a tinted or faded picture; its rows, read mirrored from the raster's pixels,
+    // blitter for a tinted or faded picture, and an untinted raster of ABGR pixels (the SVG
+    // loader's) with arithmetic of its own; its rows, read mirrored from the raster's pixels,
     // blend to the same pixels where they show.
     const SDL_Color mod{Color::ToByte(quad.color.r), Color::ToByte(quad.color.g),
                         Color::ToByte(quad.color.b), Color::ToByte(quad.color.a)};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
-    if (blend != SDL_BLENDMODE_BLEND ||
-        (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) ||
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    if (blend != SDL_BLENDMODE_BLEND || (!modulated && format != SDL_PIXELFORMAT_ABGR8888) ||
         DirectOutput() == nullptr) {
         return false;
     }
@@ -317,9 +337,60 @@ bool SdlRenderer::DrawMirrorBlended(const QuadCommand& quad, SDL_Texture* textur
             from = mirrorRow_.data();
         }
         const int x = drawn.x + (acrossFlipped ? drawn.w - r1 : r0);
-        BlendModulated(from, 0, output, {x, y, r1 - r0, 1}, mod);
+        if (modulated) {
+            BlendModulated(from, 0, output, {x, y, r1 - r0, 1}, mod);
+        } else {
+            BlendOverReordered(from, output, {x, y, r1 - r0, 1});
+        }
     }
     return true;
+}
+
+void SdlRenderer::BlendOverReordered(const Uint32* from, SDL_Surface* output, const SDL_Rect& at) {
+    // Per channel: what is there plus the difference times the alpha, shifted down by 8 bits
+    // (rounded down); a clear pixel leaves what is there and an opaque one replaces it.
+    const auto blend = [](uint32_t s, uint32_t d) {
+        const uint32_t a = s >> 24;
+        if (a == 0) {
+            return d;
+        }
+        if (a == 255) {
+            return s & 0x00ffffffu;
+        }
+        uint32_t out = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t c = ((s >> shift) & 0xffu) * a + ((d >> shift) & 0xffu) * (256u - a);
+            out |= (c >> 8) << shift;
+        }
+        return out;
+    };
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i top = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i noTop = _mm_set1_epi32(0x00ffffff);
+    // Two pixels in eight 16-bit lanes (b, g, r, a each); every sum fits 16 bits unsigned.
+    const auto blend2 = [&](__m128i sp, __m128i dp) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xff), 0xff);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sp, alpha),
+                                            _mm_mullo_epi16(dp, _mm_sub_epi16(whole, alpha))),
+                              8);
+    };
+    const auto four = [&](__m128i sp, __m128i dp) {
+        const __m128i alphas = _mm_and_si128(sp, top);
+        const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
+        const __m128i opaque = _mm_cmpeq_epi32(alphas, top);
+        const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+        const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+        const __m128i mixed = _mm_or_si128(_mm_and_si128(opaque, sp),
+                                           _mm_andnot_si128(opaque, _mm_packus_epi16(lo, hi)));
+        return _mm_or_si128(_mm_and_si128(clear, dp),
+                            _mm_andnot_si128(clear, _mm_and_si128(mixed, noTop)));
+    };
+#else
+    const std::nullptr_t four = nullptr;
+#endif
+    BlendRow(from, output, at, blend, four);
 }
 
 void SdlRenderer::BlendModulated(const Uint32* from, int pitch, SDL_Surface* output,

@@ -468,14 +468,26 @@ SDL_Texture* TextureCache::Upload(const std::string& path, const BackgroundRaste
 }
 
 SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w,
-                                   int h) {
+                                   int h, bool drawnWhole) {
     const int index = (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) - 1;
     Entry* entry = index < 0 || w <= 0 || h <= 0 ? nullptr : EntryOf(sprite, texture);
     if (entry == nullptr) {
         return nullptr;
     }
+    // SDL flips a whole raster drawn at its size as it is (a 32-bit picture with alpha), and
+    // stretches anything else into ARGB8888 first; the blend onto the output then rounds as
+    // that format's blitter does.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    int tw = 0;
+    int th = 0;
+    if (Uint32 own = 0; drawnWhole && SDL_QueryTexture(texture, &own, nullptr, &tw, &th) == 0 &&
+                        tw == w && th == h && SDL_BITSPERPIXEL(own) == 32 &&
+                        SDL_PIXELLAYOUT(own) == SDL_PACKEDLAYOUT_8888 &&
+                        SDL_ISPIXELFORMAT_ALPHA(own)) {
+        format = own;
+    }
     Entry::Mirror& copy = entry->flipped[index];
-    if (copy.texture && copy.w == w && copy.h == h) {
+    if (copy.texture && copy.w == w && copy.h == h && copy.format == format) {
         return copy.texture.get();
     }
     const bool askedBefore = copy.askedW == w && copy.askedH == h;
@@ -491,9 +503,10 @@ SDL_Texture* TextureCache::Flipped(const Sprite& sprite, SDL_Texture* texture, i
         entry->bytes -= old;
         bytes_ -= old;
     }
-    copy.texture.reset(MakeFlipped(texture, flip, w, h));
+    copy.texture.reset(MakeFlipped(texture, flip, w, h, format));
     copy.w = w;
     copy.h = h;
+    copy.format = format;
     if (copy.texture) {
         entry->bytes += bytes;
         bytes_ += bytes;
@@ -597,12 +610,13 @@ SDL_Rect TextureCache::Solid(const Sprite& sprite, int pixelW, int pixelH) const
     return it->second.solid;
 }
 
-SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const {
+SDL_Texture* TextureCache::MakeFlipped(SDL_Texture* texture, int flip, int w, int h,
+                                       Uint32 format) const {
     if (DrawingIntoTarget()) {
         return nullptr;
     }
     std::unique_ptr<SDL_Texture, TextureDeleter> copy(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!copy) {
         return nullptr;
     }
@@ -638,10 +652,11 @@ bool TextureCache::ReadBack(SDL_Texture* texture, SDL_Texture* target, int w, in
     SDL_GetTextureScaleMode(texture, &scale);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const SDL_Rect whole{0, 0, w, h};
-    bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+    Uint32 format = 0;
+    bool ok = SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr) == 0;
+    ok = ok && SDL_SetRenderTarget(renderer_, target) == 0;
     ok = ok && SDL_RenderCopy(renderer_, texture, nullptr, &whole) == 0;
-    ok = ok &&
-         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     look.ApplyTo(texture);
     SDL_SetTextureScaleMode(texture, scale);

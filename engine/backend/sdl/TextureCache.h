@@ -126,8 +126,12 @@ public:
     /// cached one at its size, when no copy can be made (outside the screen's target), or the
     /// first time a new size is asked for (a size on the move is not worth a copy). Drawn
     /// with a plain copy it shows the pixels of SDL's flipped copy, which with the software
-    /// renderer stretches and mirrors the whole raster on every draw.
-    SDL_Texture* Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w, int h);
+    /// renderer stretches and mirrors the whole raster on every draw. `drawnWhole`: the whole
+    /// copy is drawn, not a part of it; a whole raster at its own size SDL blends from its
+    /// own pixel format, anything else from ARGB8888 (their blends round apart), and the copy
+    /// is made in the same.
+    SDL_Texture* Flipped(const Sprite& sprite, SDL_Texture* texture, int flip, int w, int h,
+                         bool drawnWhole);
     /// The pixels (ARGB8888) of `texture`, the cached raster of this sprite at its size, kept
     /// and dropped with it, to be stretched and mirrored as SDL's flip does it; null when
     /// `texture` is not the cached one or when they cannot be read (while drawing into a
@@ -165,6 +169,7 @@ private:
             std::unique_ptr<SDL_Texture, TextureDeleter> texture;
             int w = 0;
             int h = 0;
+            Uint32 format = 0;
             int askedW = 0;  ///< the size last asked for
             int askedH = 0;
         };
@@ -185,11 +190,11 @@ private:
     /// flat picture's raster from the worker, drawn other than as a fill). False when the
     /// file cannot be drawn.
     bool MakeTexture(const Sprite& sprite, const KeyView& key, Entry& entry);
-    SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip, int w, int h) const;
+    SDL_Texture* MakeFlipped(SDL_Texture* texture, int flip, int w, int h, Uint32 format) const;
     /// True while drawing into a target texture, where nothing can be read back.
     bool DrawingIntoTarget() const;
     /// Copies `texture` unblended into `target`, stretched (nearest pixel) to `w` x `h`, and
-    /// reads that back as ARGB8888 (never while drawing into a target).
+    /// reads that back in the target's pixel format (never while drawing into a target).
     bool ReadBack(SDL_Texture* texture, SDL_Texture* target, int w, int h, void* pixels,
                   int pitch) const;
     /// The cached entry whose raster `texture` is, or null.

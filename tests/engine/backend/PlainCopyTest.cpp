@@ -102,7 +102,8 @@ TEST_F(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
     const auto tree = Art("tree.svg");
     const auto water = Art("water.svg");       // opaque, drawn under the others
     const auto bank = Art("bank_bottom.svg");  // opaque
-    ASSERT_TRUE(boat && tree && water && bank);
+    const auto waves = Art("waves.svg");       // see-through stripes, as wide as the screen
+    ASSERT_TRUE(boat && tree && water && bank && waves);
 
     DrawList frame;
     frame.clearColor = Color::FromBytes(40, 90, 120);
@@ -125,6 +126,16 @@ TEST_F(PlainCopy, GivesSdlsFlippedAndBlendedPixels) {
         // A pixel short of the raster's size, unmirrored: SDL's nearest-pixel blit.
         {boat, {500.2f, 1300.6f, 415.6f, 152.3f}, false, false, 0.4f},
         {.sprite = tree, .dst = {650.3f, 1000.6f, 241.6f, 339.7f}, .tinted = false},
+        // Unmodulated, whole and at its raster's size, SDL blends the mirror image from the
+        // raster's own pixel format; a part or another size goes through ARGB first.
+        {.sprite = waves, .dst = {0.0f, 688.0f, 1080.0f, 64.0f}, .flipY = true, .tinted = false},
+        {.sprite = waves, .dst = {0.0f, 1300.0f, 1080.0f, 63.5f}, .flipY = true, .tinted = false},
+        {.sprite = boat, .dst = {20.0f, 380.0f, 640.0f, 260.0f}, .flipX = true, .tinted = false},
+        {.sprite = boat,
+         .dst = {400.0f, 1180.0f, 320.0f, 260.0f},
+         .flipY = true,
+         .uv = {0.5f, 0.0f, 0.5f, 1.0f},
+         .tinted = false},
     };
     for (const Shown& c : cases) {
         QuadCommand quad = Picture(c.sprite, c.dst, c.flipX, c.flipY);
