@@ -296,9 +296,9 @@ private:
     /// Blends a row of `at.w` ARGB pixels onto `at` of the RGB888 output (one row high), with
     /// the pixels SDL's blended copy of an unmodulated picture gives.
     static void BlendOver(const Uint32* from, SDL_Surface* output, const SDL_Rect& at);
-    /// The same for an ABGR picture (the rasters' pixels, read back as ARGB), with the pixels
-    /// SDL's blend of an unmodulated ABGR picture gives.
-    static void BlendOverReordered(const Uint32* from, SDL_Surface* output, const SDL_Rect& at);
+    /// The same for a row of ABGR pixels (the rasters' own order), with the pixels SDL's blend
+    /// of an unmodulated ABGR picture gives (its general blitter's arithmetic).
+    static void BlendOverAbgr(const Uint32* from, SDL_Surface* output, const SDL_Rect& at);
     /// A see-through fill of `dst` (output pixels) in `colour`, blended over what is there.
     void BlendFill(const SDL_FRect& dst, SDL_Color colour);
     /// Background mode: the exact raster if ready, else a stand-in (`standIn_` set) or null.

@@ -340,57 +340,15 @@ bool SdlRenderer::DrawMirrorBlended(const QuadCommand& quad, SDL_Texture* textur
         if (modulated) {
             BlendModulated(from, 0, output, {x, y, r1 - r0, 1}, mod);
         } else {
-            BlendOverReordered(from, output, {x, y, r1 - r0, 1});
+            // The kept pixels are ARGB; the blend takes them in the raster's own order.
+            Uint32* abgr = mirrorRow_.data();
+            std::transform(from, from + (r1 - r0), abgr, [](Uint32 p) {
+                return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+            });
+            BlendOverAbgr(abgr, output, {x, y, r1 - r0, 1});
         }
     }
     return true;
-}
-
-void SdlRenderer::BlendOverReordered(const Uint32* from, SDL_Surface* output, const SDL_Rect& at) {
-    // Per channel: what is there plus the difference times the alpha, shifted down by 8 bits
-    // (rounded down); a clear pixel leaves what is there and an opaque one replaces it.
-    const auto blend = [](uint32_t s, uint32_t d) {
-        const uint32_t a = s >> 24;
-        if (a == 0) {
-            return d;
-        }
-        if (a == 255) {
-            return s & 0x00ffffffu;
-        }
-        uint32_t out = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const uint32_t c = ((s >> shift) & 0xffu) * a + ((d >> shift) & 0xffu) * (256u - a);
-            out |= (c >> 8) << shift;
-        }
-        return out;
-    };
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i whole = _mm_set1_epi16(256);
-    const __m128i top = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128i noTop = _mm_set1_epi32(0x00ffffff);
-    // Two pixels in eight 16-bit lanes (b, g, r, a each); every sum fits 16 bits unsigned.
-    const auto blend2 = [&](__m128i sp, __m128i dp) {
-        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xff), 0xff);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sp, alpha),
-                                            _mm_mullo_epi16(dp, _mm_sub_epi16(whole, alpha))),
-                              8);
-    };
-    const auto four = [&](__m128i sp, __m128i dp) {
-        const __m128i alphas = _mm_and_si128(sp, top);
-        const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
-        const __m128i opaque = _mm_cmpeq_epi32(alphas, top);
-        const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
-        const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
-        const __m128i mixed = _mm_or_si128(_mm_and_si128(opaque, sp),
-                                           _mm_andnot_si128(opaque, _mm_packus_epi16(lo, hi)));
-        return _mm_or_si128(_mm_and_si128(clear, dp),
-                            _mm_andnot_si128(clear, _mm_and_si128(mixed, noTop)));
-    };
-#else
-    const std::nullptr_t four = nullptr;
-#endif
-    BlendRow(from, output, at, blend, four);
 }
 
 void SdlRenderer::BlendModulated(const Uint32* from, int pitch, SDL_Surface* output,

@@ -88,8 +88,8 @@ TESSALY_AVX2 __m256i MixedAvx2(__m256i sp, __m256i dp) {
         8);
 }
 
-/// BlendOverSwapped's SSE2 loop, eight pixels at a time; returns how many of the `n` it blended.
-TESSALY_AVX2 int BlendOverSwappedAvx2(const Uint32* from, Uint32* d, int n) {
+/// BlendOverAbgr's SSE2 loop, eight pixels at a time; returns how many of the `n` it blended.
+TESSALY_AVX2 int BlendOverAbgrAvx2(const Uint32* from, Uint32* d, int n) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i top = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     int x = 0;
@@ -123,7 +123,9 @@ TESSALY_AVX2 int BlendOverSwappedAvx2(const Uint32* from, Uint32* d, int n) {
 const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
-void BlendOverSwapped(const Uint32* from, SDL_Surface* output, const SDL_Rect& at) {
+}  // namespace
+
+void SdlRenderer::BlendOverAbgr(const Uint32* from, SDL_Surface* output, const SDL_Rect& at) {
     const auto swapped = [](uint32_t p) {
         return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
     };
@@ -150,7 +152,7 @@ void BlendOverSwapped(const Uint32* from, SDL_Surface* output, const SDL_Rect& a
     int x = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
     if (kAvx2) {
-        x = BlendOverSwappedAvx2(from, d, at.w);
+        x = BlendOverAbgrAvx2(from, d, at.w);
     }
 #endif
 #ifdef __SSE2__
@@ -200,8 +202,6 @@ void BlendOverSwapped(const Uint32* from, SDL_Surface* output, const SDL_Rect& a
         d[x] = blend(from[x], d[x]);
     }
 }
-
-}  // namespace
 
 bool SdlRenderer::DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
@@ -288,7 +288,7 @@ bool SdlRenderer::DrawStretched(SDL_Texture* texture, const SDL_Rect& src, const
                 if (!modulated) {
                     const SDL_Rect at{shown.x, shown.y + y, shown.w, 1};
                     if (swap) {
-                        BlendOverSwapped(row, output, at);
+                        BlendOverAbgr(row, output, at);
                     } else {
                         BlendOver(row, output, at);
                     }
@@ -398,7 +398,7 @@ bool SdlRenderer::DrawBlended(SDL_Texture* texture, const SDL_Rect& src, const S
         const Uint32* from = sourceRow(y - drawn.y) + (at.x - drawn.x);
         const SDL_Rect row{at.x, y, at.w, 1};
         if (!modulated) {
-            BlendOverSwapped(from, output, row);
+            BlendOverAbgr(from, output, row);
             continue;
         }
         if (swap) {
