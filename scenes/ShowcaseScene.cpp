@@ -28,7 +28,7 @@ using UiBuilder::Art;
 
 namespace {
 
-std::shared_ptr<AudioClip> Sound(const std::string& path) {
+std::shared_ptr<AudioClip> ShowcaseSound(const std::string& path) {
     std::string error;
     auto clip = AudioClip::Load(path, &error);
     if (!clip) {
@@ -38,7 +38,7 @@ std::shared_ptr<AudioClip> Sound(const std::string& path) {
 }
 
 // Design pixels (top-left origin, y down) to world units (100 px per unit, origin at centre).
-Vector3 World(float x, float y) {
+Vector3 ShowcaseWorld(float x, float y) {
     return {(x - 540.0f) / 100.0f, (960.0f - y) / 100.0f, 0.0f};
 }
 
@@ -106,7 +106,7 @@ void BuildShowcaseScene(Scene& scene, bool animateForever) {
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->backgroundColor = Color::FromBytes(0x9f, 0xd6, 0xf2);
     auto* speaker = cameraObject->AddComponent<AudioSource>();
-    const auto click = Sound("sounds/button_click.ogg");
+    const auto click = ShowcaseSound("sounds/button_click.ogg");
 
     GameObject* sky = scene.CreateGameObject("Sky");
     auto* skyRenderer = sky->AddComponent<SpriteRenderer>();
@@ -124,7 +124,7 @@ void BuildShowcaseScene(Scene& scene, bool animateForever) {
                          {"Wolf", "art/wolf.svg", 820.0f, 1300.0f}};
     for (const Cast& c : cast) {
         GameObject* object = scene.CreateGameObject(c.name);
-        object->transform()->SetPosition(World(c.x, c.y));
+        object->transform()->SetPosition(ShowcaseWorld(c.x, c.y));
         auto* r = object->AddComponent<SpriteRenderer>();
         r->sprite = Art(c.art, 0.5f, 0.0f);
         r->sortingOrder = 1;
@@ -135,7 +135,7 @@ void BuildShowcaseScene(Scene& scene, bool animateForever) {
     }
     // A mirror image in the "water": flipped and see-through.
     GameObject* reflection = scene.CreateGameObject("GoatReflection");
-    reflection->transform()->SetPosition(World(560.0f, 1300.0f));
+    reflection->transform()->SetPosition(ShowcaseWorld(560.0f, 1300.0f));
     auto* mirror = reflection->AddComponent<SpriteRenderer>();
     mirror->sprite = Art("art/goat.svg", 0.5f, 0.0f);
     mirror->flipY = true;

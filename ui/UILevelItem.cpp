@@ -15,12 +15,12 @@
 namespace Orlek::Tessaly {
 
 namespace {
-void SetActiveOf(const Engine::Ref<Engine::GameObject>& object, bool active) {
+void SetItemPartActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* o = object.Get()) {
         o->SetActive(active);
     }
 }
-void SetTextOf(const Engine::Ref<Engine::Text>& text, const std::string& value) {
+void SetItemPartText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (Engine::Text* t = text.Get()) {
         t->SetText(value);
     }
@@ -40,18 +40,18 @@ void UILevelItem::UpdateDisplay(std::shared_ptr<LevelData1SO> data) {
     const std::string title = Utils::GetLevelTitleByOrder(levelData->LevelOrder());
     const LevelStatus status = levelData->GetLevelStatus();
     if (IsSelectable()) {
-        SetActiveOf(lockedComponent, false);
-        SetTextOf(unlockedLvTitle, title);
-        SetActiveOf(undoneMark, status == LevelStatus::Undone);
-        SetActiveOf(doneMark, status != LevelStatus::Undone);
+        SetItemPartActive(lockedComponent, false);
+        SetItemPartText(unlockedLvTitle, title);
+        SetItemPartActive(undoneMark, status == LevelStatus::Undone);
+        SetItemPartActive(doneMark, status != LevelStatus::Undone);
         // The player's fewest moves (the record itself keeps the latest win's).
         const int moves = levelData->BestMoveNum();
-        SetTextOf(movesText, moves > 0 ? "Moves: " + std::to_string(moves) : std::string());
-        SetActiveOf(unlockedComponent, true);
+        SetItemPartText(movesText, moves > 0 ? "Moves: " + std::to_string(moves) : std::string());
+        SetItemPartActive(unlockedComponent, true);
     } else {
-        SetTextOf(lockedLvTitle, title);
-        SetActiveOf(lockedComponent, true);
-        SetActiveOf(unlockedComponent, false);
+        SetItemPartText(lockedLvTitle, title);
+        SetItemPartActive(lockedComponent, true);
+        SetItemPartActive(unlockedComponent, false);
     }
     if (Engine::Image* preview = previewImage.Get()) {
         const std::string& path = levelData->GetPreviewSprite();
@@ -64,7 +64,7 @@ void UILevelItem::UpdateDisplay(std::shared_ptr<LevelData1SO> data) {
 }
 
 void UILevelItem::SetCurrent(bool isCurrent) {
-    SetActiveOf(currentMark, isCurrent);
+    SetItemPartActive(currentMark, isCurrent);
 }
 
 void UILevelItem::OnLevelSelected() {

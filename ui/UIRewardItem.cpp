@@ -10,7 +10,7 @@
 namespace Orlek::Tessaly {
 
 namespace {
-void SetActiveOf(const Engine::Ref<Engine::GameObject>& object, bool active) {
+void SetRewardPartActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* o = object.Get()) {
         o->SetActive(active);
     }
@@ -29,27 +29,27 @@ void UIRewardItem::InitKeyNum(int num) {
 
 void UIRewardItem::UpdateItemInfo(int currentDay, int lastDayClaimed) {
     canClaim = false;
-    SetActiveOf(currentDayFrame, dayNum == currentDay);
-    SetActiveOf(otherDayFrame, dayNum != currentDay);
+    SetRewardPartActive(currentDayFrame, dayNum == currentDay);
+    SetRewardPartActive(otherDayFrame, dayNum != currentDay);
     Engine::Image* key = keyImage.Get();
     if (dayNum <= lastDayClaimed) {
         if (key != nullptr) {
             const Rgba yellow = Defines::MainYellow;
             key->color = Engine::Color{yellow.r, yellow.g, yellow.b, yellow.a};
         }
-        SetActiveOf(claimed, true);
-        SetActiveOf(lockIcon, false);
-        SetActiveOf(getIndicator, false);
+        SetRewardPartActive(claimed, true);
+        SetRewardPartActive(lockIcon, false);
+        SetRewardPartActive(getIndicator, false);
         return;
     }
     if (key != nullptr) {
         key->color = Engine::Color::White();
     }
-    SetActiveOf(claimed, false);
+    SetRewardPartActive(claimed, false);
     const bool offered = dayNum == currentDay;
     canClaim = offered;
-    SetActiveOf(lockIcon, !offered);
-    SetActiveOf(getIndicator, offered);
+    SetRewardPartActive(lockIcon, !offered);
+    SetRewardPartActive(getIndicator, offered);
 }
 
 void UIRewardItem::OnItemClicked() {

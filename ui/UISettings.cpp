@@ -12,7 +12,7 @@
 namespace Orlek::Tessaly {
 
 namespace {
-void SetActiveOf(const Engine::Ref<Engine::GameObject>& object, bool active) {
+void SetSettingsPartActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* o = object.Get()) {
         o->SetActive(active);
     }
@@ -38,10 +38,10 @@ void UISettings::RefreshIcons() {
     }
     const bool sfx = userData->IsSfxOn();
     const bool music = userData->IsMusicOn();
-    SetActiveOf(sfxOnIcon, sfx);
-    SetActiveOf(sfxOffIcon, !sfx);
-    SetActiveOf(musicOnIcon, music);
-    SetActiveOf(musicOffIcon, !music);
+    SetSettingsPartActive(sfxOnIcon, sfx);
+    SetSettingsPartActive(sfxOffIcon, !sfx);
+    SetSettingsPartActive(musicOnIcon, music);
+    SetSettingsPartActive(musicOffIcon, !music);
 }
 
 void UISettings::ToggleSfx() {

@@ -19,7 +19,7 @@
 namespace Orlek::Tessaly {
 
 namespace {
-void SetActiveOf(const Engine::Ref<Engine::GameObject>& object, bool active) {
+void SetTipsPartActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* o = object.Get()) {
         o->SetActive(active);
     }
@@ -63,19 +63,19 @@ void UITipsPopup::UpdateUiDisplay() {
         return;
     }
     if (levelData->HasBoughtHint()) {
-        SetActiveOf(tipsContent, true);
-        SetActiveOf(buyMoreKey, false);
+        SetTipsPartActive(tipsContent, true);
+        SetTipsPartActive(buyMoreKey, false);
         const bool boughtDemo = levelData->HasBoughtDemo();
-        SetActiveOf(demoBoughtBtn, boughtDemo);
-        SetActiveOf(demoButton, !boughtDemo);
+        SetTipsPartActive(demoBoughtBtn, boughtDemo);
+        SetTipsPartActive(demoButton, !boughtDemo);
         return;
     }
     ShowAdvertOffer();
 }
 
 void UITipsPopup::ShowAdvertOffer() {
-    SetActiveOf(tipsContent, false);
-    SetActiveOf(buyMoreKey, true);
+    SetTipsPartActive(tipsContent, false);
+    SetTipsPartActive(buyMoreKey, true);
     if (UIViewAdsButton* ads = viewAdsButton.Get()) {
         ads->Init(Utils::RewardedAdsAvailable());
     }

@@ -14,16 +14,16 @@ public:
 };
 
 SilentOutput silent;
-IAudioOutput* current = &silent;
+IAudioOutput* installed = &silent;
 
 }  // namespace
 
 IAudioOutput& AudioOutput::Get() {
-    return *current;
+    return *installed;
 }
 
 void AudioOutput::Set(IAudioOutput* output) {
-    current = output != nullptr ? output : &silent;
+    installed = output != nullptr ? output : &silent;
 }
 
 }  // namespace Orlek::Engine

@@ -22,7 +22,7 @@ struct RigError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string Join(const std::string& path, const std::string& field) {
+std::string JoinField(const std::string& path, const std::string& field) {
     return path.empty() ? field : path + "." + field;
 }
 
@@ -37,7 +37,7 @@ void OnlyFields(const Json& object, const std::string& path,
         const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(),
                          [&key](const char* a) { return key == a; })) {
-            throw RigError(Join(path, key) + ": unknown field");
+            throw RigError(JoinField(path, key) + ": unknown field");
         }
     }
 }
@@ -48,7 +48,7 @@ float Number(const Json& object, const std::string& path, const char* field, flo
         return fallback;
     }
     if (!it->is_number()) {
-        throw RigError(Join(path, field) + ": expected a number");
+        throw RigError(JoinField(path, field) + ": expected a number");
     }
     return it->get<float>();
 }
@@ -57,12 +57,12 @@ std::string Text(const Json& object, const std::string& path, const char* field,
     const auto it = object.find(field);
     if (it == object.end()) {
         if (required) {
-            throw RigError(Join(path, field) + ": missing");
+            throw RigError(JoinField(path, field) + ": missing");
         }
         return {};
     }
     if (!it->is_string()) {
-        throw RigError(Join(path, field) + ": expected a text");
+        throw RigError(JoinField(path, field) + ": expected a text");
     }
     return it->get<std::string>();
 }
@@ -70,7 +70,7 @@ std::string Text(const Json& object, const std::string& path, const char* field,
 float Fraction(const Json& object, const std::string& path, const char* field, float fallback) {
     const float v = Number(object, path, field, fallback);
     if (v < 0.0f || v > 1.0f) {
-        throw RigError(Join(path, field) + ": must be between 0 and 1");
+        throw RigError(JoinField(path, field) + ": must be between 0 and 1");
     }
     return v;
 }
@@ -114,20 +114,20 @@ std::vector<Keyframe<T>> Keys(const Json& list, const std::string& path,
             if (field != "time" && field != "curve" &&
                 std::none_of(fields.begin(), fields.end(),
                              [&field](const char* f) { return field == f; })) {
-                throw RigError(Join(at, field) + ": unknown field");
+                throw RigError(JoinField(at, field) + ": unknown field");
             }
         }
         Keyframe<T> key;
         if (!k.contains("time")) {
-            throw RigError(Join(at, "time") + ": missing");
+            throw RigError(JoinField(at, "time") + ": missing");
         }
         key.time = Number(k, at, "time", 0.0f);
         if (key.time < 0.0f || (!keys.empty() && key.time < keys.back().time)) {
-            throw RigError(Join(at, "time") + ": keys must come in rising time from 0");
+            throw RigError(JoinField(at, "time") + ": keys must come in rising time from 0");
         }
         const std::string curve = Text(k, at, "curve", false);
         if (!curve.empty() && curve != "linear" && curve != "stepped") {
-            throw RigError(Join(at, "curve") + ": \"linear\" or \"stepped\", not \"" + curve +
+            throw RigError(JoinField(at, "curve") + ": \"linear\" or \"stepped\", not \"" + curve +
                            "\"");
         }
         key.stepped = curve == "stepped";
@@ -146,7 +146,7 @@ std::shared_ptr<Sprite> PartPicture(const Attachment& a, const std::string& path
     std::string error;
     auto sprite = Sprite::Load(a.art, &error);
     if (!sprite) {
-        throw RigError(Join(path, "art") + ": " + error);
+        throw RigError(JoinField(path, "art") + ": " + error);
     }
     sprite->SetPivot(a.pivotX, a.pivotY);
     sprite->SetPixelsPerUnit(1.0f);
@@ -165,16 +165,17 @@ void ParseRig(const Json& root, SkeletonData& rig) {
         BoneData bone;
         bone.name = Text(b, at, "name", true);
         if (rig.FindBone(bone.name) >= 0) {
-            throw RigError(Join(at, "name") + ": a second bone named \"" + bone.name + "\"");
+            throw RigError(JoinField(at, "name") + ": a second bone named \"" + bone.name + "\"");
         }
         const std::string parent = Text(b, at, "parent", false);
         if (i == 0 && !parent.empty()) {
-            throw RigError(Join(at, "parent") + ": the first bone is the root and has none");
+            throw RigError(JoinField(at, "parent") + ": the first bone is the root and has none");
         }
         if (i > 0) {
             bone.parent = rig.FindBone(parent);
             if (bone.parent < 0) {
-                throw RigError(Join(at, "parent") + ": no earlier bone named \"" + parent + "\"");
+                throw RigError(JoinField(at, "parent") + ": no earlier bone named \"" + parent +
+                               "\"");
             }
         }
         bone.setup = Placement(b, at);
@@ -189,16 +190,17 @@ void ParseRig(const Json& root, SkeletonData& rig) {
             SlotData slot;
             slot.name = Text(s, at, "name", true);
             if (rig.FindSlot(slot.name) >= 0) {
-                throw RigError(Join(at, "name") + ": a second slot named \"" + slot.name + "\"");
+                throw RigError(JoinField(at, "name") + ": a second slot named \"" + slot.name +
+                               "\"");
             }
             const std::string bone = Text(s, at, "bone", true);
             slot.bone = rig.FindBone(bone);
             if (slot.bone < 0) {
-                throw RigError(Join(at, "bone") + ": no bone named \"" + bone + "\"");
+                throw RigError(JoinField(at, "bone") + ": no bone named \"" + bone + "\"");
             }
             slot.attachment = Text(s, at, "attachment", false);
             if (s.contains("color")) {
-                slot.color = ColorOf(s["color"], Join(at, "color"));
+                slot.color = ColorOf(s["color"], JoinField(at, "color"));
             }
             rig.slots.push_back(std::move(slot));
         }
@@ -320,13 +322,13 @@ void ParseRig(const Json& root, SkeletonData& rig) {
                             [](const Json& k, const std::string& p) {
                                 const auto it = k.find("name");
                                 if (it == k.end()) {
-                                    throw RigError(Join(p, "name") + ": missing");
+                                    throw RigError(JoinField(p, "name") + ": missing");
                                 }
                                 if (it->is_null()) {
                                     return std::optional<std::string>{};
                                 }
                                 if (!it->is_string()) {
-                                    throw RigError(Join(p, "name") + ": a text or null");
+                                    throw RigError(JoinField(p, "name") + ": a text or null");
                                 }
                                 return std::optional<std::string>{it->get<std::string>()};
                             });

@@ -49,7 +49,7 @@ std::optional<std::string> SampleStepped(
     return shown;
 }
 
-constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
 }  // namespace
 
@@ -117,8 +117,8 @@ void SkeletonPose::BlendFrom(const SkeletonPose& from, float alpha) {
 }
 
 Affine Affine::Of(const BoneTransform& t) {
-    const float cos = std::cos(t.rotation * kDegrees);
-    const float sin = std::sin(t.rotation * kDegrees);
+    const float cos = std::cos(t.rotation * kRadiansPerDegree);
+    const float sin = std::sin(t.rotation * kRadiansPerDegree);
     return {cos * t.scaleX, sin * t.scaleX, -sin * t.scaleY, cos * t.scaleY, t.x, t.y};
 }
 
@@ -132,7 +132,7 @@ BoneTransform Affine::Decompose() const {
     t.x = tx;
     t.y = ty;
     t.scaleX = std::sqrt(a * a + b * b);
-    t.rotation = std::atan2(b, a) / kDegrees;
+    t.rotation = std::atan2(b, a) / kRadiansPerDegree;
     t.scaleY = t.scaleX > 0.0f ? (a * d - b * c) / t.scaleX : 0.0f;
     return t;
 }

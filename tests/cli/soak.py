@@ -154,8 +154,11 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     jobs = [(level, session) for level in sorted(level_ids) for session in range(sessions)]
-    # Sessions are independent, so they run side by side: the sanitizer build is slow.
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+    # Sessions are independent, so they run side by side: the sanitizer build is slow. One a core
+    # this process may use (taskset, CI's cores), not one a core of the machine: more only queue
+    # up and crowd out the tests that ctest runs beside the soak.
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+    with concurrent.futures.ThreadPoolExecutor(max_workers=cores or 2) as pool:
         problems = list(pool.map(
             lambda job: run_session(tessaly, content, work, version, level_ids, taps, *job), jobs))
     for problem in problems:

@@ -32,7 +32,7 @@
 namespace Orlek::Tessaly {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrameTime = 1.0f / 60.0f;
 
 void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
@@ -66,7 +66,7 @@ TEST_F(ReflectionTest, ASpriteMirrorKeepsItsOffsetAtTheCreatedScaleAndFollowsThe
     source->sprite = Engine::Sprite::Create("tree", 10, 10);
     source->color = Engine::Color{1.0f, 1.0f, 1.0f, 0.5f};
     tree->AddComponent<WaterReflectableSprite>();
-    runtime.Step(kFrame);
+    runtime.Step(kFrameTime);
     Engine::GameObject* mirror = Named("TreeReflection");
     ASSERT_NE(mirror, nullptr);
     EXPECT_EQ(mirror->transform()->parent(), tree->transform()->parent());
@@ -79,7 +79,7 @@ TEST_F(ReflectionTest, ASpriteMirrorKeepsItsOffsetAtTheCreatedScaleAndFollowsThe
     tree->transform()->SetLocalScale({4.0f, 4.0f, 1.0f});
     source->flipX = true;
     source->sprite = Engine::Sprite::Create("tree-autumn", 10, 10);
-    runtime.Step(kFrame);
+    runtime.Step(kFrameTime);
     ExpectNear(mirror->transform()->position(), {10.0f, 4.5f, 0.0f}, "0.5 below");
     ExpectNear(mirror->transform()->localScale(), {3.6f, -3.6f, 0.9f}, "mirrored scale");
     EXPECT_TRUE(look->flipX);
@@ -88,10 +88,10 @@ TEST_F(ReflectionTest, ASpriteMirrorKeepsItsOffsetAtTheCreatedScaleAndFollowsThe
     // An authored picture stays whatever the source shows; the object goes with its source.
     tree->GetComponent<WaterReflectableSprite>()->sprite = Engine::Sprite::Create("still", 4, 4);
     source->sprite = Engine::Sprite::Create("tree-winter", 10, 10);
-    runtime.Step(kFrame);
+    runtime.Step(kFrameTime);
     EXPECT_EQ(look->sprite->path(), "still");
     Engine::Destroy(tree);
-    runtime.Step(kFrame);
+    runtime.Step(kFrameTime);
     EXPECT_EQ(Named("TreeReflection"), nullptr);
 }
 
@@ -106,13 +106,13 @@ TEST_F(ReflectionTest, ACharacterMirrorWaitsForItsObjectThenFollowsAndPlaysTheSa
     Engine::GameObject* shadow = scene.CreateGameObject("GoatReflection");
     auto* shadowSkeleton = shadow->AddComponent<Engine::SkeletonAnimation>();
     shadow->transform()->SetLocalScale({});
-    runtime.Step(kFrame);
+    runtime.Step(kFrameTime);
     ExpectNear(shadow->transform()->localScale(), {}, "untouched before the hand-over");
 
     mirror->InitAfterInstantiate(shadow);
     goat->transform()->SetPosition({100.0f, 50.0f, 0.0f});
     goat->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
-    runtime.Step(kFrame);
+    runtime.Step(kFrameTime);
     EXPECT_TRUE(shadow->activeSelf());
     ExpectNear(shadow->transform()->position(), {100.0f, 49.5f, 0.0f}, "offset at scale 2");
     ExpectNear(shadow->transform()->localScale(), {1.5f, -1.5f, 1.5f}, "scale x (0.75, -0.75)");
@@ -120,7 +120,7 @@ TEST_F(ReflectionTest, ACharacterMirrorWaitsForItsObjectThenFollowsAndPlaysTheSa
     EXPECT_EQ(shadowSkeleton->skeletonData, skeleton->skeletonData);
 
     skeleton->SetAnimation(0, "victory", true);
-    runtime.Step(kFrame);
+    runtime.Step(kFrameTime);
     EXPECT_EQ(shadowSkeleton->AnimationName(), "victory");
 }
 
@@ -131,7 +131,7 @@ TEST_F(ReflectionTest, ASkeletonMirrorBesideItsSourceCopiesItsRigAndSwitchesWith
     skeleton->timeScale = 2.0f;
     skeleton->SetAnimation(0, "idle", true);
     auto* mirror = cat->AddComponent<WaterReflectableMesh>();
-    runtime.Step(kFrame);
+    runtime.Step(kFrameTime);
     Engine::GameObject* reflection = Named("CatReflection");
     ASSERT_NE(reflection, nullptr);
     auto* copy = reflection->GetComponent<Engine::SkeletonAnimation>();
@@ -140,7 +140,7 @@ TEST_F(ReflectionTest, ASkeletonMirrorBesideItsSourceCopiesItsRigAndSwitchesWith
     EXPECT_EQ(copy->timeScale, 2.0f);
     EXPECT_EQ(mirror->sortingGroup->sortingLayerName, "Water");
     skeleton->SetAnimation(0, "victory", true);
-    runtime.Step(kFrame);
+    runtime.Step(kFrameTime);
     EXPECT_EQ(copy->AnimationName(), "victory");
 }
 
@@ -149,7 +149,7 @@ TEST_F(ReflectionTest, TheWaterDriftsAlongUOnly) {
     water->AddComponent<Engine::SpriteRenderer>()->sprite =
         Engine::Sprite::Create("water", 1000, 10);
     auto* drift = water->AddComponent<Water2DScript>();
-    runtime.StepFrames(60, kFrame);
+    runtime.StepFrames(60, kFrameTime);
     EXPECT_NEAR(drift->offset.x, 0.01f, 1e-4f);
     EXPECT_EQ(drift->offset.y, 0.0f);
     EXPECT_NEAR(water->GetComponent<Engine::SpriteRenderer>()->textureOffset.x, 0.01f, 1.5e-3f);
@@ -162,7 +162,7 @@ TEST(ReflectionSceneTest, TheCastsMirrorsFollowThemThroughACrossing) {
                                          Testing::Tutorial::Seen);
     auto runtime = std::make_unique<Engine::Runtime>();
     Testing::LoadGameScene(*runtime, *data, 1);
-    runtime->StepFrames(3, kFrame);
+    runtime->StepFrames(3, kFrameTime);
     auto named = [&runtime](const std::string& name) {
         return Testing::NamedObject(runtime->scenes().activeScene(), name);
     };
@@ -170,7 +170,7 @@ TEST(ReflectionSceneTest, TheCastsMirrorsFollowThemThroughACrossing) {
     named("Goat")->GetComponent<Passenger>()->HandleClick();
     Core::Event::EventManager::GetEventObject<CrossRiverEvent>()->Invoke();
     for (int frame = 0; frame < 180; ++frame) {
-        runtime->Step(kFrame);
+        runtime->Step(kFrameTime);
         for (const char* who : {"Farmer", "Goat", "Wolf"}) {
             SCOPED_TRACE(std::string(who) + " frame " + std::to_string(frame));
             Engine::Transform* source = named(who)->transform();

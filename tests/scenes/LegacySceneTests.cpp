@@ -44,7 +44,7 @@
 namespace Orlek::Tessaly {
 namespace {
 
-constexpr float kDt = 0.02f;
+constexpr float kLegacyDt = 0.02f;
 
 class LegacySceneTest : public ::testing::Test {
 protected:
@@ -66,7 +66,7 @@ protected:
         RegisterLegacyScenes(runtime->scenes(), *data);
         RegisterGameManagerTemplate(*data);  // the keeper of a level scene's advert pacing
         ASSERT_TRUE(runtime->scenes().LoadScene(scene));
-        runtime->StepFrames(3, kDt);
+        runtime->StepFrames(3, kLegacyDt);
     }
     Problem01::Controller01* Controller() const {
         return Engine::FindObjectOfType<Problem01::Controller01>();
@@ -82,14 +82,14 @@ protected:
     void Go() { Core::Event::EventManager::GetEventObject<CrossRiverEvent>()->Invoke(); }
     void PlayUntil(float seconds) {
         while (Engine::Time::time() < seconds) {
-            runtime->StepFrames(1, kDt);
+            runtime->StepFrames(1, kLegacyDt);
         }
     }
     std::string ActiveScene() const { return runtime->scenes().activeScene().name(); }
     // Frames until the active scene is another than `from`, or -1 within `limit`.
     int FramesUntilLeaving(const std::string& from, int limit = 200) {
         for (int frames = 1; frames <= limit; ++frames) {
-            runtime->StepFrames(1, kDt);
+            runtime->StepFrames(1, kLegacyDt);
             if (ActiveScene() != from) {
                 return frames;
             }
@@ -128,7 +128,7 @@ TEST_F(LegacySceneTest, ABrokenRuleLiftsTheGuiltyAndUndoPutsThemBack) {
     Character("Weak#1")->HandleClick();
     Character("Weak#2")->HandleClick();
     Go();
-    runtime->StepFrames(100, kDt);  // past the middle of a 3 s crossing
+    runtime->StepFrames(100, kLegacyDt);  // past the middle of a 3 s crossing
     ASSERT_EQ(controller->State(), PlayingState::Finishing);
     EXPECT_EQ(controller->FailDescription(), "3 prisoners beat 1 cop.");
     ASSERT_FALSE(controller->FailPassengers().empty());
@@ -138,7 +138,7 @@ TEST_F(LegacySceneTest, ABrokenRuleLiftsTheGuiltyAndUndoPutsThemBack) {
     }
     const auto guilty = controller->FailPassengers();
     Core::Event::EventManager::GetEventObject<UndoTurnEvent>()->Invoke();
-    runtime->StepFrames(1, kDt);
+    runtime->StepFrames(1, kLegacyDt);
     EXPECT_EQ(controller->State(), PlayingState::Selecting);
     for (const auto& p : guilty) {
         EXPECT_EQ(p->sortingGroup->sortingLayerName, "Character");
@@ -159,13 +159,13 @@ TEST_F(LegacySceneTest, TheBoatLandsOnceTheCrossingTimeHasPassedOnTheMooringPoin
     Go();
     // The first frame in which the summed frame times reach the crossing time.
     int framesToLand = 0;
-    for (float timer = 0.0f; timer < crossing; timer += kDt) {
+    for (float timer = 0.0f; timer < crossing; timer += kLegacyDt) {
         ++framesToLand;
     }
-    runtime->StepFrames(framesToLand - 1, kDt);
+    runtime->StepFrames(framesToLand - 1, kLegacyDt);
     EXPECT_EQ(controller->MoveNum(), 0);
     EXPECT_EQ(boat->State(), BoatState::Crossing);
-    runtime->StepFrames(1, kDt);
+    runtime->StepFrames(1, kLegacyDt);
     EXPECT_EQ(boat->State(), BoatState::Waiting);
     EXPECT_EQ(boat->Location(), ObjectLocation::DestinationBank);
     const Engine::Vector3 at = boat->transform()->position();
@@ -186,7 +186,7 @@ TEST_F(LegacySceneTest, EveryShippedDemoPlaysToTheGoalAndHandsTheGameBack) {
         ASSERT_EQ(controller->Mode(), GameMode::Demo) << name;
         // Each step waits a second, a second per boarding, then a 3 s crossing.
         for (int frame = 0; frame < 60 * 120 && controller->Mode() == GameMode::Demo; ++frame) {
-            runtime->StepFrames(1, kDt);
+            runtime->StepFrames(1, kLegacyDt);
         }
         EXPECT_EQ(controller->Mode(), GameMode::Normal) << name;
         EXPECT_EQ(controller->DemoError(), "") << name;
@@ -214,12 +214,12 @@ TEST_F(LegacySceneTest, TheStartSceneLoadsOneRecordAFrameAndOpensTheLevelAfterTw
         EXPECT_LE(start->loadingBar->value(),
                   static_cast<float>(start->DataLoadingIndex()) / static_cast<float>(total))
             << "frame " << frames;
-        runtime->StepFrames(1, kDt);
+        runtime->StepFrames(1, kLegacyDt);
         ++frames;
     }
     // 2 s at 0.02 s a frame, then the switch at the end of the frame.
-    EXPECT_GE(static_cast<float>(frames) * kDt, StartSceneOld::MIN_LOADING_TIME);
-    EXPECT_LE(static_cast<float>(frames) * kDt, StartSceneOld::MIN_LOADING_TIME + 0.1f);
+    EXPECT_GE(static_cast<float>(frames) * kLegacyDt, StartSceneOld::MIN_LOADING_TIME);
+    EXPECT_LE(static_cast<float>(frames) * kLegacyDt, StartSceneOld::MIN_LOADING_TIME + 0.1f);
     ASSERT_NE(Controller(), nullptr);
     EXPECT_EQ(runtime->scenes().activeScene().name(), "Level_01");
 }
@@ -237,7 +237,7 @@ TEST_F(LegacySceneTest, TheStillSceneryIsComposedOnceWhileTheBoatCrossesToAndFro
         if (controller->State() == PlayingState::Selecting) {
             Go();
         }
-        runtime->StepFrames(1, kDt);
+        runtime->StepFrames(1, kLegacyDt);
         picture.Render(Engine::BuildFrame());
     }
     EXPECT_GE(controller->MoveNum(), 3);
@@ -278,7 +278,7 @@ TEST_F(LegacySceneTest, TheLevelListShowsTheSharedRecordsAndOpensTheChosenLevels
     items[0]->gameObject()->GetComponent<UILevelItem>()->OnLevelSelected();
     ASSERT_GT(FramesUntilLeaving("Level_02"), 0);
     EXPECT_EQ(ActiveScene(), "Level_10");
-    runtime->StepFrames(2, kDt);
+    runtime->StepFrames(2, kLegacyDt);
     EXPECT_EQ(data->userData->GetCurrentLevelId(), 10);
 }
 
@@ -300,7 +300,7 @@ TEST_F(LegacySceneTest, ALevelScenesPopupsShareOneInterstitialPacing) {
     int navigations = 0;
     pacing->NavigateAfterInterstitial(successGuard, Navigation::NextLevel, [&] { ++navigations; });
     EXPECT_EQ(ads->interstitialShows, 1);
-    runtime->StepFrames(60, kDt);
+    runtime->StepFrames(60, kLegacyDt);
     EXPECT_EQ(navigations, 1);
 
     // A level chosen in the list 55 s later is within the step: it loads at once, no advert.
@@ -315,7 +315,7 @@ TEST_F(LegacySceneTest, ALevelScenesPopupsShareOneInterstitialPacing) {
 
     // The next level scene begins its own record: its first choice shows one, and the scene
     // loads a second after it started.
-    runtime->StepFrames(3, kDt);
+    runtime->StepFrames(3, kLegacyDt);
     legacyManager = GameManagerOld::Instance();
     ASSERT_NE(legacyManager, nullptr);
     ASSERT_NE(GameManager::Instance(), nullptr);

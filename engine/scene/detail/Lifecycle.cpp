@@ -26,7 +26,7 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     }
 }
 
-bool RunsBefore(const Component* a, const Component* b) {
+bool RunsEarlier(const Component* a, const Component* b) {
     if (a->executionOrder() != b->executionOrder()) {
         return a->executionOrder() < b->executionOrder();
     }
@@ -138,7 +138,7 @@ void Lifecycle::EndBatch() {
     }
     std::vector<Component*> batch = std::move(in.batch);
     in.batch.clear();
-    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+    std::stable_sort(batch.begin(), batch.end(), RunsEarlier);
     for (Component* component : batch) {
         component->inBatch_ = false;
     }

@@ -15,7 +15,7 @@ namespace Orlek::Tessaly {
 
 namespace {
 
-LocalReviewStore*& ActiveSlot() {
+LocalReviewStore*& ActiveReviewStore() {
     static LocalReviewStore* active = nullptr;
     return active;
 }
@@ -35,17 +35,17 @@ LocalReviewStore::LocalReviewStore(Engine::PreferenceStore* preferences) : prefs
             shownAt = std::chrono::local_seconds(std::chrono::seconds(*stored));
         }
     }
-    ActiveSlot() = this;
+    ActiveReviewStore() = this;
 }
 
 LocalReviewStore::~LocalReviewStore() {
-    if (ActiveSlot() == this) {
-        ActiveSlot() = nullptr;
+    if (ActiveReviewStore() == this) {
+        ActiveReviewStore() = nullptr;
     }
 }
 
 LocalReviewStore* LocalReviewStore::Active() {
-    return ActiveSlot();
+    return ActiveReviewStore();
 }
 
 void LocalReviewStore::Later(std::function<void()> action) {

@@ -19,12 +19,12 @@ namespace {
 using enum ObjectType;
 using Testing::Rule;
 
-struct Person {
+struct StepPerson {
     ObjectType type;
     ObjectType Type() const { return type; }
     int Weight() const { return 0; }
 };
-using Group = std::vector<const Person*>;
+using StepGroup = std::vector<const StepPerson*>;
 
 // ---- the order, on groups that are only names ---------------------------------------------------
 
@@ -112,37 +112,38 @@ const std::vector<Constraint> kFarmRules{
     Rule(ConstraintType::Contain, {Goat, Cabbage}, "Goat will eat the cabbage.")};
 
 TEST(CrossingVerdict, MidRiverReportsTheRuleAndCharactersOfTheGroupThatBrokeFirst) {
-    const Person wolf{Wolf}, bankGoat{Goat}, cabbage{Cabbage}, boatGoat{Goat}, farmer{Farmer};
+    const StepPerson wolf{Wolf}, bankGoat{Goat}, cabbage{Cabbage}, boatGoat{Goat}, farmer{Farmer};
     const Rules::CrossingChecks both{true, true, false};
     // The bank breaks the second rule, the boat the first: the bank is checked first.
-    const std::array<const Person*, 3> boatWithPair{&farmer, &wolf, &boatGoat};
-    const auto atBank = Rules::HasViolatedConstraints(
-        kFarmRules, both, ObjectLocation::OriginalBank, Group{&cabbage, &bankGoat}, boatWithPair);
+    const std::array<const StepPerson*, 3> boatWithPair{&farmer, &wolf, &boatGoat};
+    const auto atBank =
+        Rules::HasViolatedConstraints(kFarmRules, both, ObjectLocation::OriginalBank,
+                                      StepGroup{&cabbage, &bankGoat}, boatWithPair);
     ASSERT_TRUE(atBank);
     EXPECT_EQ(atBank->failLocation, FailLocation::OriginalBank);
     EXPECT_EQ(atBank->broken.failDescription, "Goat will eat the cabbage.");
-    EXPECT_EQ(atBank->broken.failPassengers, (Group{&bankGoat, &cabbage}));
+    EXPECT_EQ(atBank->broken.failPassengers, (StepGroup{&bankGoat, &cabbage}));
 
     // A bank that holds leaves no stale verdict behind the boat's.
     const auto inBoat = Rules::HasViolatedConstraints(
-        kFarmRules, both, ObjectLocation::OriginalBank, Group{&cabbage}, boatWithPair);
+        kFarmRules, both, ObjectLocation::OriginalBank, StepGroup{&cabbage}, boatWithPair);
     ASSERT_TRUE(inBoat);
     EXPECT_EQ(inBoat->failLocation, FailLocation::OnBoat);
     EXPECT_EQ(inBoat->broken.failDescription, "Wolf will eat the goat.");
-    EXPECT_EQ(inBoat->broken.failPassengers, (Group{&wolf, &boatGoat}));
+    EXPECT_EQ(inBoat->broken.failPassengers, (StepGroup{&wolf, &boatGoat}));
 }
 
 TEST(CrossingVerdict, LandingHighlightsTheBankThenTheSeatedFarmer) {
     // Exactly a wolf and a farmer on the bank breaks the rule; the farmer never leaves the boat.
-    const Person wolf{Wolf}, farmer{Farmer};
+    const StepPerson wolf{Wolf}, farmer{Farmer};
     const std::vector<Constraint> rules{Rule(ConstraintType::Equal, {Farmer, Wolf}, "no")};
-    const std::array<const Person*, 2> farmerInSeatOne{nullptr, &farmer};
-    const auto landed =
-        Rules::HasViolatedOnLanding(rules, Rules::CrossingChecks{false, false, true},
-                                    ObjectLocation::DestinationBank, Group{&wolf}, farmerInSeatOne);
+    const std::array<const StepPerson*, 2> farmerInSeatOne{nullptr, &farmer};
+    const auto landed = Rules::HasViolatedOnLanding(
+        rules, Rules::CrossingChecks{false, false, true}, ObjectLocation::DestinationBank,
+        StepGroup{&wolf}, farmerInSeatOne);
     ASSERT_TRUE(landed);
     EXPECT_EQ(landed->failLocation, FailLocation::DestinationBank);
-    EXPECT_EQ(landed->broken.failPassengers, (Group{&wolf, &farmer}));
+    EXPECT_EQ(landed->broken.failPassengers, (StepGroup{&wolf, &farmer}));
 }
 
 // ---- boarding and stepping out ------------------------------------------------------------------
@@ -164,8 +165,8 @@ class Boarding : public testing::TestWithParam<BoardingCase> {};
 
 TEST_P(Boarding, SeatCountFirstThenAFreeSeat) {
     const BoardingCase& c = GetParam();
-    const Person someone{Goat};
-    Group seats;
+    const StepPerson someone{Goat};
+    StepGroup seats;
     for (const bool taken : c.seatsTaken) {
         seats.push_back(taken ? &someone : nullptr);
     }
@@ -190,11 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BoardingCase>& param) { return param.param.name; });
 
 TEST(SteppingOut, EveryoneButTheFarmersLeavesInSeatOrder) {
-    const Person farmer{Farmer}, wolf{Wolf}, goat{Goat}, farmerOne{Farmer_1}, second{Farmer};
-    const std::array<const Person*, 6> seats{&goat, nullptr, &farmer, &farmerOne, &second, &wolf};
-    EXPECT_EQ(Rules::WhoStepsOut(seats), (Group{&goat, &farmerOne, &wolf}));
-    EXPECT_TRUE(Rules::WhoStepsOut(std::array<const Person*, 2>{nullptr, &farmer}).empty());
-    EXPECT_TRUE(Rules::WhoStepsOut(Group{}).empty());
+    const StepPerson farmer{Farmer}, wolf{Wolf}, goat{Goat}, farmerOne{Farmer_1}, second{Farmer};
+    const std::array<const StepPerson*, 6> seats{&goat,      nullptr, &farmer,
+                                                 &farmerOne, &second, &wolf};
+    EXPECT_EQ(Rules::WhoStepsOut(seats), (StepGroup{&goat, &farmerOne, &wolf}));
+    EXPECT_TRUE(Rules::WhoStepsOut(std::array<const StepPerson*, 2>{nullptr, &farmer}).empty());
+    EXPECT_TRUE(Rules::WhoStepsOut(StepGroup{}).empty());
 }
 
 }  // namespace

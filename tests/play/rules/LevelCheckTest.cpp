@@ -20,10 +20,10 @@ LevelMaster1Fields FarmLevel(int optimal, std::vector<std::vector<int32_t>> demo
     return level;
 }
 
-const std::vector<std::vector<int32_t>> kFarmDemo{{0, 2}, {0}, {0, 1}, {0, 2}, {0, 3}, {0}, {0, 2}};
+const std::vector<std::vector<int32_t>> kFarmWin{{0, 2}, {0}, {0, 1}, {0, 2}, {0, 3}, {0}, {0, 2}};
 
 TEST(LevelCheck, ASoundLevelPasses) {
-    const auto check = Rules::CheckLevel(LevelMaster1SO(FarmLevel(7, kFarmDemo)));
+    const auto check = Rules::CheckLevel(LevelMaster1SO(FarmLevel(7, kFarmWin)));
     EXPECT_TRUE(check.Passed()) << check.Summary();
     EXPECT_EQ(check.optimum, 7);
     EXPECT_GT(check.statesExplored, 0u);
@@ -31,7 +31,7 @@ TEST(LevelCheck, ASoundLevelPasses) {
 }
 
 TEST(LevelCheck, EachFaultIsNamed) {
-    const auto wrongOptimum = Rules::CheckLevel(LevelMaster1SO(FarmLevel(8, kFarmDemo)));
+    const auto wrongOptimum = Rules::CheckLevel(LevelMaster1SO(FarmLevel(8, kFarmWin)));
     EXPECT_EQ(wrongOptimum.Problems(),
               std::vector<std::string>{"optimalMoveNum is 8 but the optimum is 7"});
 
@@ -42,7 +42,7 @@ TEST(LevelCheck, EachFaultIsNamed) {
               "(Goat 2, Cabbage 3)");
 
     // Eleven crossings win too, but a demo longer than the optimum is refused.
-    auto longDemo = kFarmDemo;
+    auto longDemo = kFarmWin;
     longDemo.insert(longDemo.begin() + 1, {{0, 2}, {0, 2}});
     longDemo.insert(longDemo.begin() + 1, {{0, 2}, {0, 2}});
     const auto tooLong = Rules::CheckLevel(LevelMaster1SO(FarmLevel(7, longDemo)));
@@ -50,7 +50,7 @@ TEST(LevelCheck, EachFaultIsNamed) {
               (std::vector<std::string>{"demo takes 11 crossings, the optimum is 7",
                                         "an optimal demo exists: tessaly-levels --solve 1"}));
 
-    auto unsolvable = FarmLevel(7, kFarmDemo);
+    auto unsolvable = FarmLevel(7, kFarmWin);
     unsolvable.arrivalCheck = true;
     const auto noWay = Rules::CheckLevel(LevelMaster1SO(unsolvable));
     EXPECT_FALSE(noWay.optimum);

@@ -17,13 +17,13 @@ namespace {
 using enum ObjectType;
 using Testing::Rule;
 
-struct Person {
+struct WeighedPerson {
     ObjectType type;
     int weight = 0;
     ObjectType Type() const { return type; }
     int Weight() const { return weight; }
 };
-using Group = std::vector<const Person*>;
+using WeighedGroup = std::vector<const WeighedPerson*>;
 
 TEST(SetTests, KindsAreCountedAsAMultiset) {
     const std::vector<ObjectType> strongStrongWeak{Strong, Strong, Weak};
@@ -44,8 +44,8 @@ TEST(SetTests, IsContainSubSetLeavesTheCallersListAlone) {
 }
 
 TEST(SetTests, EmptySeatsAreSkipped) {
-    const Person wolf{Wolf, 60}, goat{Goat, 41};
-    const std::array<const Person*, 3> seats{nullptr, &wolf, &goat};
+    const WeighedPerson wolf{Wolf, 60}, goat{Goat, 41};
+    const std::array<const WeighedPerson*, 3> seats{nullptr, &wolf, &goat};
     EXPECT_EQ(Utils::GenerateObjectTypeList(seats), (std::vector<ObjectType>{Wolf, Goat}));
     EXPECT_EQ(Utils::GetPassengerByObjectType(seats, Goat), &goat);
     EXPECT_EQ(Utils::GetPassengerByObjectType(seats, Cat), nullptr);
@@ -54,14 +54,14 @@ TEST(SetTests, EmptySeatsAreSkipped) {
 }
 
 TEST(SetTests, OverloadDoesNotWrapAround) {
-    const Person a{Passenger, 2'000'000'000}, b{Passenger, 2'000'000'000};
-    EXPECT_TRUE(Utils::IsOverload(100, Group{&a, &b}));
+    const WeighedPerson a{Passenger, 2'000'000'000}, b{Passenger, 2'000'000'000};
+    EXPECT_TRUE(Utils::IsOverload(100, WeighedGroup{&a, &b}));
 }
 
 // One case of the verdict table: a group, the rules, and what must be reported.
 struct VerdictCase {
     std::string name;
-    std::vector<Person> people;
+    std::vector<WeighedPerson> people;
     std::vector<int> group;  // indices into people; -1 is an empty seat
     std::vector<Constraint> rules;
     std::optional<std::size_t> brokenRule;
@@ -76,7 +76,7 @@ class Verdict : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(Verdict, ReportsTheFirstBrokenRuleAndItsCharacters) {
     const VerdictCase& c = GetParam();
-    Group group;
+    WeighedGroup group;
     for (const int i : c.group) {
         group.push_back(i < 0 ? nullptr : &c.people[static_cast<std::size_t>(i)]);
     }
@@ -87,7 +87,7 @@ TEST_P(Verdict, ReportsTheFirstBrokenRuleAndItsCharacters) {
     }
     EXPECT_EQ(broken->ruleIndex, *c.brokenRule);
     EXPECT_EQ(broken->failDescription, c.rules[*c.brokenRule].failDesc);
-    Group expected;
+    WeighedGroup expected;
     for (const int i : c.highlighted) {
         expected.push_back(&c.people[static_cast<std::size_t>(i)]);
     }
