@@ -9,6 +9,8 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/backend/sdl/CpuFeatures.h"
+
 namespace Orlek::Engine {
 
 namespace {
@@ -55,7 +57,6 @@ __attribute__((target("avx2"))) int HorizontalAvx2(const uint16_t* blended, cons
     return i;
 }
 
-const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 }  // namespace
@@ -254,7 +255,7 @@ void LinearStretch::Row(int y, int x0, int x1, Uint32* out) {
     const uint16_t* blended = vertical_.data() - static_cast<ptrdiff_t>(first) * 4;
     int i = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (kAvx2) {
+    if (HasAvx2()) {
         i = HorizontalAvx2(blended, index, weights, n, out);
     }
 #endif

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "engine/backend/sdl/BlockRecycler.h"
+#include "engine/backend/sdl/CpuFeatures.h"
 #include "engine/render/RasterPreparation.h"
 
 namespace Orlek::Engine {
@@ -58,7 +59,6 @@ __attribute__((target("avx2"))) int BlendFillAvx2(uint32_t* row, int n, uint32_t
     return x;
 }
 
-const bool kFillAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 }  // namespace
@@ -291,7 +291,7 @@ void SdlRenderer::BlendFill(const SDL_FRect& dst, SDL_Color colour) {
                     rect.x;
         int x = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (kFillAvx2) {
+        if (HasAvx2()) {
             x = BlendFillAvx2(row, rect.w, inva, r, g, b);
         }
 #endif

@@ -10,6 +10,7 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/backend/sdl/CpuFeatures.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
 namespace Orlek::Engine {
@@ -58,7 +59,6 @@ TESSALY_AVX2 int BlendModulatedAvx2(const Uint32* s, Uint32* d, int n, SDL_Color
 }
 #undef TESSALY_AVX2
 
-const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 // Blends a row of `at.w` ARGB pixels onto `at` of the RGB888 output (one row high): four at a
@@ -395,7 +395,7 @@ void SdlRenderer::BlendModulated(const Uint32* from, int pitch, SDL_Surface* out
                   at.x;
         int x = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (kAvx2) {
+        if (HasAvx2()) {
             x = BlendModulatedAvx2(s, d, at.w, mod);
         }
 #endif

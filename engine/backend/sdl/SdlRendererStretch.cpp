@@ -13,6 +13,7 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/backend/sdl/CpuFeatures.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/TextureLook.h"
 
@@ -120,7 +121,6 @@ TESSALY_AVX2 int BlendOverAbgrAvx2(const Uint32* from, Uint32* d, int n) {
 }
 #undef TESSALY_AVX2
 
-const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 }  // namespace
@@ -151,7 +151,7 @@ void SdlRenderer::BlendOverAbgr(const Uint32* from, SDL_Surface* output, const S
               at.x;
     int x = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (kAvx2) {
+    if (HasAvx2()) {
         x = BlendOverAbgrAvx2(from, d, at.w);
     }
 #endif
