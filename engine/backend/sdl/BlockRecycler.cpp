@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -27,9 +28,9 @@ struct State {
     SDL_calloc_func calloc = nullptr;
     SDL_realloc_func realloc = nullptr;
     SDL_free_func free = nullptr;
-    size_t whole = 0;
-    std::vector<Block> live;  ///< blocks of the whole size handed out
-    std::vector<Block> kept;  ///< ... freed and kept for the next request
+    std::atomic<size_t> whole = 0;  ///< read by every allocation, from any thread
+    std::vector<Block> live;        ///< blocks of the whole size handed out
+    std::vector<Block> kept;        ///< ... freed and kept for the next request
     size_t reused = 0;
     size_t made = 0;
     bool installed = false;
@@ -42,7 +43,8 @@ State& TheState() {
 }
 
 bool IsWhole(const State& s, size_t size) {
-    return s.whole > 0 && size >= s.whole && size < s.whole + kSlack;
+    const size_t whole = s.whole.load(std::memory_order_relaxed);
+    return whole > 0 && size >= whole && size < whole + kSlack;
 }
 
 // A kept block of `size` bytes, taken out of the keep (null when there is none).
