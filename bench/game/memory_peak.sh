@@ -3,6 +3,10 @@
 # game resting on level 1 for as long; fails when the ratio is above 1.2.
 # Usage: memory_peak.sh [tessaly binary] [size]   (headless; WINDOW=1 runs in a window under
 # Xvfb instead, software renderer, sound to SDL's dummy driver)
+# Headless, frames run as fast as they go: the 22 s of game time pass in about a second, while
+# the worker prepares the art folder in wall time, so the resting run ends with more or less of
+# it prepared (its peak swings 62-95 MiB run to run). In a window both runs last their game time,
+# as they do for a player: that is the figure to hold against the goal.
 set -eu
 HERE=$(dirname "$0")
 BIN=${1:-$HERE/../../build/test/app/tessaly}
