@@ -380,12 +380,16 @@ bool SdlRenderer::PopupRastersReady() {
 }
 
 void SdlRenderer::KeepPopup() {
-    // Kept as drawn: its rasters and texts stay, and its pictures count as seen.
+    // Kept as drawn: its rasters and texts stay, and the pictures it shows count as seen, those
+    // left out while their raster is made too: else the frame it comes in draws them from a step.
     for (size_t i = 0; i < popup_.size(); ++i) {
-        if (const auto* quad = std::get_if<QuadCommand>(&popup_[i]);
-            quad && quad->sprite && popupRaster_[i].w > 0) {
-            SizeFor(*quad);
-            textures_.Touch(*quad->sprite, popupRaster_[i].w, popupRaster_[i].h);
+        if (const auto* quad = std::get_if<QuadCommand>(&popup_[i]); quad && quad->sprite) {
+            if (quad->color.a > 0.0f && quad->dst.w > 0.0f && quad->dst.h > 0.0f) {
+                SizeFor(*quad);  // as DrawQuad counts it
+            }
+            if (popupRaster_[i].w > 0) {
+                textures_.Touch(*quad->sprite, popupRaster_[i].w, popupRaster_[i].h);
+            }
         } else if (const auto* text = std::get_if<TextCommand>(&popup_[i]);
                    text != nullptr && text_.keepDue()) {
             text_.Keep(*text, box_);

@@ -619,6 +619,61 @@ TEST(PartialRedraw, APopupThatStopsGrowingIsDrawnAtItsSizeOnceItsRastersAreIn) {
     }
 }
 
+// A ribbon that comes into a popup holding still, with the worker held: it is left out while
+// its raster is made, and the popup kept as drawn meanwhile (as it was, or drawn again over the
+// kept copy where the mover passes under it). Those frames count it seen at its size, so that
+// once its rasters are in it is drawn from its own, as a naive repaint draws it, and not from
+// the step raster asked for in the frame it came.
+TEST(PartialRedraw, APictureLeftOutOfAHeldPopupIsDrawnAtItsSizeOnceItsRasterIsIn) {
+    struct Case {
+        int w;
+        int h;
+        bool beneath;  ///< the mover passes under the popup while the ribbon waits
+    };
+    for (const Case& c :
+         std::vector<Case>{{540, 960, false}, {1080, 1920, false}, {540, 960, true}}) {
+        SCOPED_TRACE(testing::Message() << c.w << (c.beneath ? " with the mover beneath" : ""));
+        SceneRig rig(c.w, c.h);
+        HeadlessRenderer full(c.w, c.h);
+        SpriteRenderer* mover = SetUpSceneryAndMover(rig, full);
+        SdlRenderer& painter = rig.picture.painter();
+        painter.SetBackgroundRasterising(true);
+        GameObject* layer = nullptr;
+        RectTransform* popup = AddPopupLayer(rig, layer);
+        GameObject* ribbon = rig.UiImage("Ribbon", popup->gameObject(), {450.0f, 1000.0f},
+                                         {520.0f, 111.4f}, "../popup_header.svg")
+                                 ->gameObject();
+        for (int frame = 0; frame < 16; ++frame) {
+            // The popup in at frame 2; the ribbon at 6, its rasters let in after frame 9.
+            layer->SetActive(frame >= 2);
+            ribbon->SetActive(frame >= 6);
+            if (c.beneath && (frame == 7 || frame == 8)) {
+                mover->transform()->SetPosition({0.2f * static_cast<float>(frame - 7), 0.5f, 0});
+            }
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            full.Render(picture);
+            if (frame < 6) {
+                painter.textures().Flush();
+                painter.textures().HoldWorker(frame == 5);
+                continue;
+            }
+            if (frame < 10) {
+                EXPECT_TRUE(painter.upgradesPending()) << "frame " << frame;
+                if (frame == 9) {
+                    painter.textures().HoldWorker(false);
+                    painter.textures().Flush();
+                }
+                continue;
+            }
+            EXPECT_FALSE(painter.upgradesPending()) << "frame " << frame;
+            ASSERT_TRUE(SamePicture(rig, full, c.w, c.h)) << "frame " << frame;
+        }
+        painter.Sharpen();
+        EXPECT_EQ(painter.lastPaintedPixels(), 0) << "nothing left at a step";
+    }
+}
+
 // A popup's card over a dimmed scene whose pictures keep moving: what moves wholly under the
 // opaque inside of the card (or of the card and the ribbon over its edge) repaints nothing, what
 // changes on the card repaints from the card up, and every frame has the pixels of a naive repaint,
