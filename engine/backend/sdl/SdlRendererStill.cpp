@@ -81,16 +81,15 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
 
 void SdlRenderer::PrepareStillTarget() {
     // Made, and its memory touched, a frame before the first composition: a whole output's
-    // worth of fresh pages costs milliseconds, which a popup's first frame cannot spare.
+    // worth of fresh pages costs milliseconds, which a popup's first frame cannot spare. SDL
+    // zeroes a new texture's pixels, which touches them; the composition clears them all, so
+    // clearing them here too would only be another pass over the whole output.
     DropSpareCopy();  // one whole output's worth at a time
     SDL_Texture* target = static_.Target(renderer_, outputW_, outputH_, outputFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         composeStatic_ = false;
         return;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
 }
 
