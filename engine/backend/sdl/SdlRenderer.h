@@ -259,6 +259,9 @@ private:
     void DrawParts(const DrawList& frame, const std::vector<SDL_Rect>* clips,
                    const std::vector<bool>* changed);
     void ClearOutput(const SDL_Rect& area, Color clear);
+    /// The same pixels as ClearOutput outside `hidden`, which is left as it is (what is drawn
+    /// next covers it).
+    void ClearAround(const SDL_Rect& area, Color clear, const SDL_Rect& hidden);
     /// Makes the composed picture's texture ahead of its first use.
     void PrepareStillTarget();
     /// Makes the composed picture hold the `held` commands; false when it cannot this frame.

@@ -60,7 +60,23 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
         return false;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    ClearOutput(area, frame.clearColor);
+    // A first picture opaque over nearly all the output (the sky) hides the clear beneath its
+    // inside: clearing only around it spares a pass over the whole output.
+    SDL_Rect hidden{0, 0, 0, 0};
+    const auto first = std::find(held.begin(), held.end(), true);
+    if (const auto* quad = first != held.end()
+                               ? std::get_if<QuadCommand>(&frame.commands[first - held.begin()])
+                               : nullptr) {
+        const SDL_Rect cover = CoverOf(*quad, used[first - held.begin()]);
+        if (SDL_IntersectRect(&cover, &area, &hidden) != SDL_TRUE) {
+            hidden = SDL_Rect{0, 0, 0, 0};
+        }
+    }
+    if (hidden.w > 0 && hidden.h > 0) {
+        ClearAround(area, frame.clearColor, hidden);
+    } else {
+        ClearOutput(area, frame.clearColor);
+    }
     SDL_RenderSetClipRect(renderer_, &area);
     for (size_t i = 0; i < held.size(); ++i) {
         if (!held[i]) {
@@ -79,18 +95,41 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
     return true;
 }
 
+void SdlRenderer::ClearAround(const SDL_Rect& area, Color clear, const SDL_Rect& hidden) {
+    const int right = hidden.x + hidden.w;
+    const int bottom = hidden.y + hidden.h;
+    const SDL_Rect bands[] = {{0, 0, outputW_, hidden.y},
+                              {0, bottom, outputW_, outputH_ - bottom},
+                              {0, hidden.y, hidden.x, hidden.h},
+                              {right, hidden.y, outputW_ - right, hidden.h}};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& band : bands) {
+        if (band.w <= 0 || band.h <= 0) {
+            continue;
+        }
+        // The bars black, the area in the clear colour, as ClearOutput fills them.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &band);
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&band, &area, &inside) == SDL_TRUE) {
+            SDL_SetRenderDrawColor(renderer_, Color::ToByte(clear.r), Color::ToByte(clear.g),
+                                   Color::ToByte(clear.b), 255);
+            SDL_RenderFillRect(renderer_, &inside);
+        }
+    }
+}
+
 void SdlRenderer::PrepareStillTarget() {
     // Made, and its memory touched, a frame before the first composition: a whole output's
-    // worth of fresh pages costs milliseconds, which a popup's first frame cannot spare.
+    // worth of fresh pages costs milliseconds, which a popup's first frame cannot spare. SDL
+    // zeroes a new texture's pixels, which touches them; the composition clears them all, so
+    // clearing them here too would only be another pass over the whole output.
     DropSpareCopy();  // one whole output's worth at a time
     SDL_Texture* target = static_.Target(renderer_, outputW_, outputH_, outputFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         composeStatic_ = false;
         return;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
 }
 

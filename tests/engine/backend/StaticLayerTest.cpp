@@ -157,5 +157,45 @@ TEST(StaticLayer, AWholeRepaintLongIntoAnAnimationDrawsSettledPicturesAtTheirSiz
     }
 }
 
+// The still picture's first layer hides the clear only where it is opaque: around a panel that
+// does not fill the output, at whole and at half-pixel places and beside bars, the clear colour
+// (and the bars' black) shows as it does when every layer is drawn each frame.
+TEST(StaticLayer, AnOpaqueFirstLayerLeavesTheClearAroundIt) {
+    struct Place {
+        const char* where;
+        Vector2 centre;
+        int outputW;
+    };
+    const std::vector<Place> places = {
+        {"whole pixels", {540.0f, 960.0f}, 540},
+        {"half pixels", {541.0f, 961.0f}, 540},
+        {"at the edge", {300.0f, 450.0f}, 540},
+        {"at the edge, bars beside", {300.0f, 450.0f}, 640},
+    };
+    for (const auto& [where, centre, outputW] : places) {
+        SceneRig rig(outputW, 960);
+        Naive(rig.picture);
+        HeadlessRenderer composed(outputW, 960);
+        composed.painter().SetPartialRedraw(false);
+        GameObject::Create("Camera")->AddComponent<Camera>()->backgroundColor =
+            Color::FromBytes(30, 60, 90);
+        GameObject* canvas = rig.MakeCanvas("Canvas");
+        canvas->AddComponent<StaticLayer>();
+        rig.UiImage("Panel", canvas, centre, {600.0f, 900.0f}, "square_red.svg");
+        GameObject* over = rig.MakeCanvas("Over", 1);
+        Image* mover =
+            rig.UiImage("Mover", over, {100.0f, 100.0f}, {80.0f, 80.0f}, "split_red_blue.svg");
+        for (int frame = 0; frame < 6; ++frame) {
+            mover->rectTransform()->SetAnchoredPosition(
+                {100.0f + 40.0f * static_cast<float>(frame), 100.0f});
+            const DrawList picture = BuildFrame();
+            rig.picture.Render(picture);
+            composed.Render(picture);
+            ASSERT_TRUE(composed.SamePixels(rig.picture)) << where << ", frame " << frame;
+        }
+        EXPECT_GE(composed.painter().staticCompositions(), 1) << where;
+    }
+}
+
 }  // namespace
 }  // namespace Orlek::Engine::Testing
