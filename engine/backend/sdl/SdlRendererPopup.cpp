@@ -306,7 +306,22 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
         return true;
     }
     if (!copyLess) {
-        CopyPixels(beneathPopup_.get(), output, shown);
+        // The opaque inside of the popup's card is drawn over whatever lies there: only what
+        // is around it is taken back from the copy.
+        SDL_Rect inArea;
+        std::vector<SDL_Rect> aroundCard;
+        if (SDL_IntersectRect(&shown, &area, &inArea) == SDL_TRUE && inArea.x == shown.x &&
+            inArea.y == shown.y && inArea.w == shown.w && inArea.h == shown.h) {
+            aroundCard = AroundPopupCard(frame, dimmed);
+        }
+        if (aroundCard.empty()) {
+            CopyPixels(beneathPopup_.get(), output, shown);
+        }
+        for (const SDL_Rect& band : aroundCard) {
+            if (SDL_Rect part; SDL_IntersectRect(&band, &shown, &part) == SDL_TRUE) {
+                CopyPixels(beneathPopup_.get(), output, part);
+            }
+        }
     }
     parts.push_back(shown);
     SDL_RenderSetClipRect(renderer_, &area);
