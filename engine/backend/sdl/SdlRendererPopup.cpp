@@ -307,15 +307,22 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
     }
     if (!copyLess) {
         // The opaque inside of the popup's card is drawn over whatever lies there: only what
-        // is around it is taken back from the copy.
-        SDL_Rect inArea;
-        std::vector<SDL_Rect> aroundCard;
-        if (SDL_IntersectRect(&shown, &area, &inArea) == SDL_TRUE && inArea.x == shown.x &&
-            inArea.y == shown.y && inArea.w == shown.w && inArea.h == shown.h) {
-            aroundCard = AroundPopupCard(frame, dimmed);
-        }
+        // is around it is taken back from the copy (and what lies outside the design area).
+        std::vector<SDL_Rect> aroundCard = AroundPopupCard(frame, dimmed);
         if (aroundCard.empty()) {
             CopyPixels(beneathPopup_.get(), output, shown);
+        } else {
+            const int areaRight = area.x + area.w;
+            const int areaBottom = area.y + area.h;
+            for (const SDL_Rect& band :
+                 {SDL_Rect{0, 0, outputW_, area.y},
+                  SDL_Rect{0, areaBottom, outputW_, outputH_ - areaBottom},
+                  SDL_Rect{0, area.y, area.x, area.h},
+                  SDL_Rect{areaRight, area.y, outputW_ - areaRight, area.h}}) {
+                if (band.w > 0 && band.h > 0) {
+                    aroundCard.push_back(band);
+                }
+            }
         }
         for (const SDL_Rect& band : aroundCard) {
             if (SDL_Rect part; SDL_IntersectRect(&band, &shown, &part) == SDL_TRUE) {
