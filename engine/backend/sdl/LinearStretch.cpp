@@ -57,6 +57,58 @@ __attribute__((target("avx2"))) int HorizontalAvx2(const uint16_t* blended, cons
     return i;
 }
 
+// Source pixel index[k] and the one after it in one half, index[k + 1] and its next in the
+// other: b0 b1 g0 g1 r0 r1 a0 a1 (16 bits each).
+__attribute__((target("avx2"))) inline __m256i SourcePairsAvx2(const Uint32* pixels,
+                                                               const int* index, int k) {
+    const __m128i both = _mm_unpacklo_epi64(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + index[k])),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + index[k + 1])));
+    const __m256i wide = _mm256_cvtepu8_epi16(both);
+    return _mm256_unpacklo_epi16(wide, _mm256_srli_si256(wide, 8));
+}
+
+// A source row blended across, unrounded (see LinearStretch::Across), four pixels at a time.
+__attribute__((target("avx2"))) int AcrossAvx2(const Uint32* pixels, const int* index,
+                                               const uint32_t* weights, int n, uint16_t* out) {
+    const __m256i spread = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i w4 =
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i)));
+        const __m256i w01 = _mm256_permutevar8x32_epi32(w4, spread);
+        const __m256i w23 =
+            _mm256_permutevar8x32_epi32(w4, _mm256_add_epi32(spread, _mm256_set1_epi32(2)));
+        const __m256i m01 = _mm256_madd_epi16(SourcePairsAvx2(pixels, index, i), w01);
+        const __m256i m23 = _mm256_madd_epi16(SourcePairsAvx2(pixels, index, i + 2), w23);
+        // The halves hold pixels (k, k + 2) then (k + 1, k + 3); put them in order.
+        const __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(m01, m23), 0xd8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + static_cast<ptrdiff_t>(i) * 4), words);
+    }
+    return i;
+}
+
+// Two rows blended across, blended down and rounded once, four pixels at a time.
+__attribute__((target("avx2"))) int DownAvx2(const uint16_t* upper, const uint16_t* lower,
+                                             uint32_t weight, int n, Uint32* out) {
+    const __m256i w = _mm256_set1_epi32(static_cast<int>(weight));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i a = _mm256_loadu_si256(
+            reinterpret_cast<const __m256i*>(upper + static_cast<ptrdiff_t>(i) * 4));
+        const __m256i b = _mm256_loadu_si256(
+            reinterpret_cast<const __m256i*>(lower + static_cast<ptrdiff_t>(i) * 4));
+        const __m256i first =
+            _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), w), 2 * kPrecision);
+        const __m256i second =
+            _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), w), 2 * kPrecision);
+        const __m256i words = _mm256_packs_epi32(first, second);
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), 0xd8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(bytes));
+    }
+    return i;
+}
+
 #endif
 
 }  // namespace
@@ -142,6 +194,11 @@ bool LinearStretch::Prepare(const SDL_Surface* from, const SDL_Rect& src, int w,
               static_cast<ptrdiff_t>(src.x) * 4;
     across_ = Axis(src.w, w);
     down_ = Axis(src.h, h);
+    acrossFirst_ = h > src.h;
+    across2_[0].row = -1;
+    across2_[1].row = -1;
+    lastX0_ = -1;
+    lastX1_ = -1;
     // The same for every row: where each column falls, and its two weights side by side.
     index_.resize(static_cast<size_t>(w));
     weights_.resize(static_cast<size_t>(w));
@@ -197,6 +254,58 @@ bool LinearStretch::Inked(int y, int& x0, int& x1) const {
     return x0 < x1;
 }
 
+const uint16_t* LinearStretch::Across(int row, int x0, int x1, int other) {
+    for (const Blended& kept : across2_) {
+        if (kept.row == row && kept.x0 == x0 && kept.x1 == x1) {
+            return kept.values.data();
+        }
+    }
+    // Into the slot that does not hold the other row this one is blended with.
+    Blended& into = across2_[0].row == other && across2_[0].x0 == x0 && across2_[0].x1 == x1
+                        ? across2_[1]
+                        : across2_[0];
+    const int n = x1 - x0;
+    into.row = row;
+    into.x0 = x0;
+    into.x1 = x1;
+    into.values.resize(static_cast<size_t>(n) * 4u);
+    const auto* pixels =
+        reinterpret_cast<const Uint32*>(pixels_ + static_cast<ptrdiff_t>(row) * pitch_);
+    const int* index = index_.data() + x0;
+    const uint32_t* weights = weights_.data() + x0;
+    uint16_t* values = into.values.data();
+    int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx2()) {
+        i = AcrossAvx2(pixels, index, weights, n, values);
+    }
+#endif
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const auto pixel = [&](int k) {
+        const __m128i pair = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + index[k])), zero);
+        const __m128i paired = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
+        return _mm_madd_epi16(paired, _mm_set1_epi32(static_cast<int>(weights[k])));
+    };
+    for (; i + 2 <= n; i += 2) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(values + static_cast<ptrdiff_t>(i) * 4),
+                         _mm_packs_epi32(pixel(i), pixel(i + 1)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const Uint32 a = pixels[index[i]];
+        const Uint32 b = pixels[index[i] + 1];
+        const uint32_t right = weights[i] >> 16;
+        const uint32_t left = weights[i] & 0xffffu;
+        for (int channel = 0; channel < 4; ++channel) {
+            values[i * 4 + channel] = static_cast<uint16_t>(left * ((a >> (8 * channel)) & 0xffu) +
+                                                            right * ((b >> (8 * channel)) & 0xffu));
+        }
+    }
+    return values;
+}
+
 void LinearStretch::Row(int y, int x0, int x1, Uint32* out) {
     if (x1 <= x0) {
         return;
@@ -206,6 +315,50 @@ void LinearStretch::Row(int y, int x0, int x1, Uint32* out) {
     int bottom = 0;
     int below = 0;
     SourceRows(y, top, bottom, below);
+    // Only for rows asked for over the same columns as the last (a draw going down its rows):
+    // runs that change from row to row (a reflection's ink) would each be blended across twice.
+    const bool sameRun = x0 == lastX0_ && x1 == lastX1_;
+    lastX0_ = x0;
+    lastX1_ = x1;
+    if (acrossFirst_ && sameRun) {
+        const uint16_t* upper = Across(top, x0, x1, bottom);
+        const uint16_t* lower = Across(bottom, x0, x1, top);
+        const int n = x1 - x0;
+        const uint32_t keep = static_cast<uint32_t>(kOne - below);
+        const uint32_t both = (static_cast<uint32_t>(below) << 16) | keep;
+        int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (HasAvx2()) {
+            i = DownAvx2(upper, lower, both, n, out);
+        }
+#endif
+#ifdef __SSE2__
+        const __m128i weight = _mm_set1_epi32(static_cast<int>(both));
+        for (; i + 2 <= n; i += 2) {
+            const __m128i a = _mm_loadu_si128(
+                reinterpret_cast<const __m128i*>(upper + static_cast<ptrdiff_t>(i) * 4));
+            const __m128i b = _mm_loadu_si128(
+                reinterpret_cast<const __m128i*>(lower + static_cast<ptrdiff_t>(i) * 4));
+            const __m128i first =
+                _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, b), weight), 2 * kPrecision);
+            const __m128i second =
+                _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a, b), weight), 2 * kPrecision);
+            const __m128i two = _mm_packs_epi32(first, second);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(two, two));
+        }
+#endif
+        for (; i < n; ++i) {
+            Uint32 pixel = 0;
+            for (int channel = 0; channel < 4; ++channel) {
+                const uint32_t v = (keep * upper[i * 4 + channel] +
+                                    static_cast<uint32_t>(below) * lower[i * 4 + channel]) >>
+                                   (2 * kPrecision);
+                pixel |= (v & 0xffu) << (8 * channel);
+            }
+            out[i] = pixel;
+        }
+        return;
+    }
     const auto* upper =
         reinterpret_cast<const Uint32*>(pixels_ + static_cast<ptrdiff_t>(top) * pitch_);
     const auto* lower =

@@ -54,6 +54,17 @@ private:
     /// The source rows row `y` blends (the same one twice on a padding row), and the weight
     /// of the lower one.
     void SourceRows(int y, int& upper, int& lower, int& below) const;
+    /// Source row `row` blended horizontally for columns [x0, x1), not yet rounded, kept for
+    /// the next rows that blend it too.
+    const uint16_t* Across(int row, int x0, int x1, int other);
+
+    /// A source row blended horizontally for a run of columns (b, g, r, a per column).
+    struct Blended {
+        int row = -1;
+        int x0 = 0;
+        int x1 = 0;
+        std::vector<uint16_t> values;
+    };
 
     const Uint8* pixels_ = nullptr;  ///< the source part's first pixel
     SDL_Rect src_{};
@@ -64,6 +75,12 @@ private:
     std::vector<uint16_t> vertical_;  ///< a row's source pixels blended vertically (b, g, r, a)
     std::vector<int> index_;          ///< per column: the source pixel before it
     std::vector<uint32_t> weights_;   ///< per column: the weights of that pixel and the next
+    /// Enlarged downwards, a source row is blended into several rows: it is blended across
+    /// once (the two blends are sums of products, so their order does not change the pixels).
+    bool acrossFirst_ = false;
+    Blended across2_[2];
+    int lastX0_ = -1;  ///< the columns the last row was asked for
+    int lastX1_ = -1;
 };
 
 }  // namespace Orlek::Engine

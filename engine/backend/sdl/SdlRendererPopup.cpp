@@ -306,7 +306,29 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
         return true;
     }
     if (!copyLess) {
-        CopyPixels(beneathPopup_.get(), output, shown);
+        // The opaque inside of the popup's card is drawn over whatever lies there: only what
+        // is around it is taken back from the copy (and what lies outside the design area).
+        std::vector<SDL_Rect> aroundCard = AroundPopupCard(frame, dimmed);
+        if (aroundCard.empty()) {
+            CopyPixels(beneathPopup_.get(), output, shown);
+        } else {
+            const int areaRight = area.x + area.w;
+            const int areaBottom = area.y + area.h;
+            for (const SDL_Rect& band :
+                 {SDL_Rect{0, 0, outputW_, area.y},
+                  SDL_Rect{0, areaBottom, outputW_, outputH_ - areaBottom},
+                  SDL_Rect{0, area.y, area.x, area.h},
+                  SDL_Rect{areaRight, area.y, outputW_ - areaRight, area.h}}) {
+                if (band.w > 0 && band.h > 0) {
+                    aroundCard.push_back(band);
+                }
+            }
+        }
+        for (const SDL_Rect& band : aroundCard) {
+            if (SDL_Rect part; SDL_IntersectRect(&band, &shown, &part) == SDL_TRUE) {
+                CopyPixels(beneathPopup_.get(), output, part);
+            }
+        }
     }
     parts.push_back(shown);
     SDL_RenderSetClipRect(renderer_, &area);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace Orlek::Engine::Testing {
@@ -39,6 +40,8 @@ TEST(LinearStretch, GivesSdlsStretchedPixelsRowByRowAndInRuns) {
         {640, 260, {}, 541, 197},                  // a reflection of a boat, a little smaller
         {200, 300, {}, 149, 224},                  // three quarters
         {97, 61, {}, 300, 170},                    // enlarged: padding at every edge
+        {181, 120, {}, 362, 239},                  // a panel from its half-size stand-in
+        {120, 181, {}, 119, 183},                  // taller, a little narrower
         {2, 2, {}, 7, 5},                          // the smallest source
         {5, 9, {}, 1, 1},                          // to a single pixel
         {333, 127, {}, 333, 126},                  // one row short
@@ -55,18 +58,33 @@ TEST(LinearStretch, GivesSdlsStretchedPixelsRowByRowAndInRuns) {
         LinearStretch stretch;
         ASSERT_TRUE(stretch.Prepare(from.get(), part, c.w, c.h));
         std::vector<Uint32> row(static_cast<size_t>(c.w));
-        // Whole rows, and runs of columns as a clipped draw asks for them.
+        // Whole rows, and runs of columns as a clipped draw asks for them: the runs in turn on
+        // each row, then each run down the picture and up it (a mirrored draw), so that rows
+        // are made again from what the rows before them kept, and from nothing kept.
         const int runs[][2] = {{0, c.w}, {c.w / 3, c.w - c.w / 4}, {c.w - 1, c.w}};
+        std::vector<std::pair<int, int>> calls;  // row, run
         for (int y = 0; y < c.h; ++y) {
+            for (int r = 0; r < 3; ++r) {
+                calls.emplace_back(y, r);
+            }
+        }
+        for (int r = 0; r < 3; ++r) {
+            for (int y = 0; y < c.h; ++y) {
+                calls.emplace_back(y, r);
+            }
+            for (int y = c.h; y-- > 0;) {
+                calls.emplace_back(y, r);
+            }
+        }
+        for (const auto& [y, r] : calls) {
             const auto* expected =
                 reinterpret_cast<const Uint32*>(static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch);
-            for (const auto& run : runs) {
-                stretch.Row(y, run[0], run[1], row.data());
-                for (int x = run[0]; x < run[1]; ++x) {
-                    ASSERT_EQ(row[static_cast<size_t>(x - run[0])], expected[x])
-                        << c.srcW << "x" << c.srcH << " to " << c.w << "x" << c.h << " at " << x
-                        << "," << y;
-                }
+            const auto& run = runs[r];
+            stretch.Row(y, run[0], run[1], row.data());
+            for (int x = run[0]; x < run[1]; ++x) {
+                ASSERT_EQ(row[static_cast<size_t>(x - run[0])], expected[x])
+                    << c.srcW << "x" << c.srcH << " to " << c.w << "x" << c.h << " at " << x << ","
+                    << y << " (run " << r << ")";
             }
         }
     }
