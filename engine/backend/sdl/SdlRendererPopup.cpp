@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/RectBands.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
 namespace Orlek::Engine {
@@ -312,17 +313,8 @@ bool SdlRenderer::RenderPopupLayer(const DrawList& frame) {
         if (aroundCard.empty()) {
             CopyPixels(beneathPopup_.get(), output, shown);
         } else {
-            const int areaRight = area.x + area.w;
-            const int areaBottom = area.y + area.h;
-            for (const SDL_Rect& band :
-                 {SDL_Rect{0, 0, outputW_, area.y},
-                  SDL_Rect{0, areaBottom, outputW_, outputH_ - areaBottom},
-                  SDL_Rect{0, area.y, area.x, area.h},
-                  SDL_Rect{areaRight, area.y, outputW_ - areaRight, area.h}}) {
-                if (band.w > 0 && band.h > 0) {
-                    aroundCard.push_back(band);
-                }
-            }
+            const std::vector<SDL_Rect> bars = BandsAround({0, 0, outputW_, outputH_}, area);
+            aroundCard.insert(aroundCard.end(), bars.begin(), bars.end());
         }
         for (const SDL_Rect& band : aroundCard) {
             if (SDL_Rect part; SDL_IntersectRect(&band, &shown, &part) == SDL_TRUE) {
@@ -568,22 +560,10 @@ std::vector<SDL_Rect> SdlRenderer::AroundPopupCard(const DrawList& frame, size_t
         }
     }
     // Worth it only when it hides a good part of the picture; then the bands around it.
-    std::vector<SDL_Rect> around;
     if (8LL * hidden.w * hidden.h < static_cast<long long>(area.w) * area.h) {
-        return around;
+        return {};
     }
-    const int areaBottom = area.y + area.h;
-    const int hiddenBottom = hidden.y + hidden.h;
-    for (const SDL_Rect& band : {SDL_Rect{area.x, area.y, area.w, hidden.y - area.y},
-                                 SDL_Rect{area.x, hiddenBottom, area.w, areaBottom - hiddenBottom},
-                                 SDL_Rect{area.x, hidden.y, hidden.x - area.x, hidden.h},
-                                 SDL_Rect{hidden.x + hidden.w, hidden.y,
-                                          area.x + area.w - hidden.x - hidden.w, hidden.h}}) {
-        if (band.w > 0 && band.h > 0) {
-            around.push_back(band);
-        }
-    }
-    return around;
+    return BandsAround(area, hidden);
 }
 
 bool SdlRenderer::ChangesSpread(const DrawList& frame) const {

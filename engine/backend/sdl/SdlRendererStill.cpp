@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/backend/sdl/RectBands.h"
+
 namespace Orlek::Engine {
 
 bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& held,
@@ -96,17 +98,8 @@ bool SdlRenderer::ComposeStill(const DrawList& frame, const std::vector<bool>& h
 }
 
 void SdlRenderer::ClearAround(const SDL_Rect& area, Color clear, const SDL_Rect& hidden) {
-    const int right = hidden.x + hidden.w;
-    const int bottom = hidden.y + hidden.h;
-    const SDL_Rect bands[] = {{0, 0, outputW_, hidden.y},
-                              {0, bottom, outputW_, outputH_ - bottom},
-                              {0, hidden.y, hidden.x, hidden.h},
-                              {right, hidden.y, outputW_ - right, hidden.h}};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    for (const SDL_Rect& band : bands) {
-        if (band.w <= 0 || band.h <= 0) {
-            continue;
-        }
+    for (const SDL_Rect& band : BandsAround({0, 0, outputW_, outputH_}, hidden)) {
         // The bars black, the area in the clear colour, as ClearOutput fills them.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, &band);
